@@ -1,0 +1,155 @@
+#include "Orvex.h"
+
+namespace {
+
+// A double-buffered RGBA window surface, 32 colour bits, 16-bit depth; no
+// alpha, accumulation, stencil or auxiliary buffers.
+TPixelFormat FramePixelFormat()
+{
+    TPixelFormat format;
+    format.flags = TPixelFormat::DrawToWindow | TPixelFormat::SupportOpenGL | TPixelFormat::DoubleBuffer;
+    format.pixelType = TPixelFormat::Type::Rgba;
+    format.colorBits = 32;
+    format.depthBits = 16;
+    format.layer = TPixelFormat::Layer::Main;
+    return format;
+}
+
+std::string Text(const GLubyte* text) { return text ? reinterpret_cast<const char*>(text) : ""; }
+
+}  // namespace
+
+std::string GlVersionText() { return Text(glGetString(GL_VERSION)); }
+std::string GluVersionText() { return Text(gluGetString(GLU_VERSION)); }
+
+TOrvex::TOrvex(TComponent* owner, TFormResource resource) : TForm(owner, std::move(resource))
+{
+    RotationTimer = new TTimer(this);
+    RotationTimer->SetEnabled(false);
+    RotationTimer->SetInterval(10);
+    RotationTimer->OnTimer = [this](TObject* sender) { RotationTimerTimer(sender); };
+}
+
+void TOrvex::Create()
+{
+    DeviceContext = GetDC(Handle());
+    if (!SetupPixelFormat(DeviceContext))
+        ShowMessage("Nie udało się ustalić formatu pikseli");
+    RenderingContext = CreateContext(DeviceContext);
+    if (!RenderingContext)
+        ShowMessage("Nie udało się pobrać uchwytu kontekstu grafiki");
+    if (!MakeCurrent(DeviceContext, RenderingContext))
+        ShowMessage("Inicjacja grafiki OpenGL nie powiodła się");
+    SetViewport();
+    SetCaption("Orvex, OpenGL " + GlVersionText());
+}
+
+TOrvex::~TOrvex()
+{
+    MakeCurrent(nullptr, nullptr);
+    DeleteContext(RenderingContext);
+    ReleaseDC(Handle(), DeviceContext);
+    Application.PostQuitMessage(0);
+}
+
+bool TOrvex::SetupPixelFormat(HDC dc)
+{
+    const TPixelFormat request = FramePixelFormat();
+    const int index = ChoosePixelFormat(dc, request);
+    if (index == 0)
+        return false;
+    return SetPixelFormat(dc, index, request);
+}
+
+void TOrvex::SetViewport()
+{
+    const int width = ClientWidth();
+    const int height = ClientHeight();
+    // A client area without width or height has no aspect: the previous
+    // projection stays.
+    if (width > 0 && height > 0) {
+        glViewport(0, 0, width, height);
+        glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+        const float aspect = static_cast<float>(static_cast<double>(height) / width);
+        glFrustum(-0.1, 0.1, -0.1 * aspect, 0.1 * aspect, 0.3, 100.0);
+    }
+    glMatrixMode(GL_MODELVIEW);
+    glEnable(GL_DEPTH_TEST);
+    InitLighting();
+}
+
+void TOrvex::ToggleFullScreen()
+{
+    FullScreen = !FullScreen;
+    if (FullScreen)
+        ShowMaximized();
+    else
+        Restore();
+    SetViewport();
+}
+
+void TOrvex::WndProc(TMessage& message)
+{
+    TForm::WndProc(message);
+    switch (message.Msg) {
+    case WM_SIZE:
+    case WM_SIZING:
+        SetViewport();
+        RenderFrame();
+        break;
+    case WM_PAINT:
+        RenderFrame();
+        break;
+    case WM_KEYDOWN:
+        HandleKey(message.WParam);
+        break;
+    case WM_SYSCOMMAND:
+        HandleSystemCommand(message.WParam);
+        break;
+    default:
+        break;
+    }
+    if (ObslugaMyszy)
+        HandleMouse(message);
+}
+
+void TOrvex::HandleKey(WPARAM key)
+{
+    switch (key) {
+    case VK_RETURN:
+        ToggleFullScreen();
+        break;
+    case VK_ESCAPE:
+        Close();
+        break;
+    case VK_F1:
+        ShowAbout();
+        break;
+    default:
+        break;
+    }
+}
+
+void TOrvex::HandleSystemCommand(WPARAM command)
+{
+    switch (command & 0xFFF0) {
+    case SC_MAXIMIZE:
+        FullScreen = true;
+        break;
+    case SC_RESTORE:
+        FullScreen = false;
+        break;
+    default:
+        break;
+    }
+}
+
+void TOrvex::ShowAbout()
+{
+    ShowInformationBox(Handle(),
+                       "Orvex 1.1\n\nOpenGL, wersja " + GlVersionText() + "\nGLU, wersja " + GluVersionText(),
+                       "TOrvex");
+}
+
+void TOrvex::SetupLights() {}

@@ -1,0 +1,75 @@
+// The application object: platform start-up, the forms it owns and the
+// message loop.
+#pragma once
+
+#include "Component.h"
+#include "Exception.h"
+
+#include <functional>
+#include <string>
+
+class TForm;
+
+class TApplication : public TComponent {
+public:
+    TApplication();
+    ~TApplication() override;
+
+    // Starts the window system. Throws Exception when no display can be
+    // opened: a window nobody can see is refused.
+    void Initialize();
+
+    // Constructs the form, stores it in ref, makes the first one the main
+    // form, then runs its creation step. A form whose creation throws is
+    // freed and ref is cleared before the exception passes on.
+    template <class FormClass>
+    void CreateForm(FormClass*& ref)
+    {
+        auto* form = new FormClass(this);
+        ref = form;
+        Adopt(form);
+        try {
+            form->Create();
+        } catch (...) {
+            ref = nullptr;
+            delete form;
+            throw;
+        }
+    }
+
+    // Shows the main form and processes messages until the application is
+    // told to end.
+    void Run();
+    // Processes every message waiting now, then the due timers; never blocks.
+    void ProcessMessages();
+    // Waits for the next message or timer tick (at most timeoutMs, -1 for no
+    // limit) and processes it. False when nothing came.
+    bool HandleMessage(int timeoutMs = -1);
+
+    void Terminate() { terminated_ = true; }
+    bool Terminated() const { return terminated_; }
+    // Ends the message loop, as the quit message of the window system does.
+    void PostQuitMessage(int exitCode);
+
+    void ShowException(const std::exception& e);
+
+    // Frees every form, then stops the window system.
+    void Finalize();
+
+    TForm* MainForm() const { return mainForm_; }
+    void ForgetForm(TForm* form);
+
+    std::string Title = "Orvex";
+
+private:
+    void Adopt(TForm* form);
+    void Dispatch(const void* event);
+    // Runs a message handler; what it throws is reported, not passed on.
+    void Guarded(const std::function<void()>& handler);
+
+    TForm* mainForm_ = nullptr;
+    bool terminated_ = false;
+    bool started_ = false;
+};
+
+extern TApplication Application;

@@ -1,0 +1,33 @@
+#include "Component.h"
+
+#include <algorithm>
+
+TComponent::TComponent(TComponent* owner) : owner_(owner)
+{
+    if (owner_)
+        owner_->Insert(this);
+}
+
+TComponent::~TComponent()
+{
+    DestroyComponents();
+    if (owner_)
+        owner_->Remove(this);
+}
+
+void TComponent::DestroyComponents()
+{
+    while (!owned_.empty()) {
+        TComponent* child = owned_.back();
+        owned_.pop_back();
+        child->owner_ = nullptr;
+        delete child;
+    }
+}
+
+void TComponent::Insert(TComponent* child) { owned_.push_back(child); }
+
+void TComponent::Remove(TComponent* child)
+{
+    owned_.erase(std::remove(owned_.begin(), owned_.end(), child), owned_.end());
+}

@@ -1,0 +1,39 @@
+#include "TimerList.h"
+
+#include <algorithm>
+
+TimerList& TimerList::Instance()
+{
+    static TimerList list;
+    return list;
+}
+
+void TimerList::Add(TTimer* timer) { timers_.push_back(timer); }
+
+void TimerList::Remove(TTimer* timer)
+{
+    timers_.erase(std::remove(timers_.begin(), timers_.end(), timer), timers_.end());
+}
+
+std::optional<TTimer::Clock::time_point> TimerList::NextDeadline() const
+{
+    std::optional<TTimer::Clock::time_point> next;
+    for (const TTimer* timer : timers_)
+        if (timer->Armed() && (!next || timer->Deadline() < *next))
+            next = timer->Deadline();
+    return next;
+}
+
+void TimerList::FireDue()
+{
+    const auto now = TTimer::Clock::now();
+    // A handler may create or free timers: pick the due ones first and
+    // re-check each one is still alive and due before firing it.
+    std::vector<TTimer*> due;
+    for (TTimer* timer : timers_)
+        if (timer->Due(now))
+            due.push_back(timer);
+    for (TTimer* timer : due)
+        if (std::find(timers_.begin(), timers_.end(), timer) != timers_.end() && timer->Due(now))
+            timer->Fire(now);
+}

@@ -1,0 +1,19 @@
+#include "Trace.h"
+
+#include <utility>
+
+namespace {
+TraceObserver& Observer()
+{
+    static TraceObserver observer;
+    return observer;
+}
+}  // namespace
+
+TraceObserver SetTraceObserver(TraceObserver observer) { return std::exchange(Observer(), std::move(observer)); }
+
+void TraceStep(const std::string& step)
+{
+    if (Observer())
+        Observer()(step);
+}

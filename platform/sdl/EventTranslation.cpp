@@ -1,0 +1,235 @@
+#include "EventTranslation.h"
+
+#include "NativeWindow.h"
+
+#include <cmath>
+#include <optional>
+
+namespace {
+
+std::optional<TShiftState>& KeyMessageShiftState()
+{
+    static std::optional<TShiftState> state;
+    return state;
+}
+
+TShiftState ShiftStateOf(Uint16 mod)
+{
+    unsigned keys = 0;
+    if (mod & KMOD_SHIFT)
+        keys |= TShiftState::Shift;
+    if (mod & KMOD_CTRL)
+        keys |= TShiftState::Ctrl;
+    if (mod & KMOD_ALT)
+        keys |= TShiftState::Alt;
+    return TShiftState(keys);
+}
+
+// Sets the shift state that the form's key handlers see for one message.
+class KeyShiftScope {
+public:
+    explicit KeyShiftScope(TShiftState state) { KeyMessageShiftState() = state; }
+    ~KeyShiftScope() { KeyMessageShiftState().reset(); }
+    KeyShiftScope(const KeyShiftScope&) = delete;
+    KeyShiftScope& operator=(const KeyShiftScope&) = delete;
+};
+
+// Window coordinates to drawable pixels (they differ on scaled screens).
+void ToPixels(SDL_Window* sdl, int& x, int& y)
+{
+    int windowW = 0;
+    int windowH = 0;
+    int pixelW = 0;
+    int pixelH = 0;
+    SDL_GetWindowSize(sdl, &windowW, &windowH);
+    SDL_GetWindowSizeInPixels(sdl, &pixelW, &pixelH);
+    if (windowW > 0 && pixelW != windowW)
+        x = static_cast<int>(std::floor(static_cast<double>(x) * pixelW / windowW));
+    if (windowH > 0 && pixelH != windowH)
+        y = static_cast<int>(std::floor(static_cast<double>(y) * pixelH / windowH));
+}
+
+WPARAM MouseKeyFlags(Uint32 buttons)
+{
+    WPARAM flags = 0;
+    if (buttons & SDL_BUTTON_LMASK)
+        flags |= MK_LBUTTON;
+    if (buttons & SDL_BUTTON_RMASK)
+        flags |= MK_RBUTTON;
+    if (buttons & SDL_BUTTON_MMASK)
+        flags |= MK_MBUTTON;
+    if (buttons & SDL_BUTTON_X1MASK)
+        flags |= MK_XBUTTON1;
+    if (buttons & SDL_BUTTON_X2MASK)
+        flags |= MK_XBUTTON2;
+    const SDL_Keymod mod = SDL_GetModState();
+    if (mod & KMOD_SHIFT)
+        flags |= MK_SHIFT;
+    if (mod & KMOD_CTRL)
+        flags |= MK_CONTROL;
+    return flags;
+}
+
+LPARAM ClientPosition(SDL_Window* sdl, int x, int y)
+{
+    ToPixels(sdl, x, y);
+    return MakeLParam(static_cast<unsigned>(x), static_cast<unsigned>(y));
+}
+
+void SendMessage(HWND window, unsigned msg, WPARAM wParam, LPARAM lParam)
+{
+    window->form->Perform(msg, wParam, lParam);
+}
+
+void DispatchWindowEvent(HWND window, const SDL_WindowEvent& event)
+{
+    switch (event.event) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED: {
+        int width = 0;
+        int height = 0;
+        SDL_GetWindowSizeInPixels(window->sdl, &width, &height);
+        const bool maximized = (SDL_GetWindowFlags(window->sdl) & SDL_WINDOW_MAXIMIZED) != 0;
+        SendMessage(window, WM_SIZE, maximized ? SIZE_MAXIMIZED : SIZE_RESTORED,
+                    MakeLParam(static_cast<unsigned>(width), static_cast<unsigned>(height)));
+        break;
+    }
+    case SDL_WINDOWEVENT_EXPOSED:
+        SendMessage(window, WM_PAINT, 0, 0);
+        break;
+    case SDL_WINDOWEVENT_MAXIMIZED:
+        SendMessage(window, WM_SYSCOMMAND, SC_MAXIMIZE, 0);
+        break;
+    case SDL_WINDOWEVENT_RESTORED:
+        SendMessage(window, WM_SYSCOMMAND, SC_RESTORE, 0);
+        break;
+    case SDL_WINDOWEVENT_CLOSE:
+        SendMessage(window, WM_CLOSE, 0, 0);
+        break;
+    default:
+        break;
+    }
+}
+
+void DispatchKeyDown(HWND window, const SDL_KeyboardEvent& event)
+{
+    const std::uint16_t key = VirtualKeyOf(event.keysym.sym);
+    if (key == 0)
+        return;
+    // Win32 key data: repeat count 1, the scan code, and the previous-state
+    // bit for auto-repeats.
+    const auto keyData = static_cast<LPARAM>(1u | ((event.keysym.scancode & 0xFFu) << 16) |
+                                             (event.repeat ? (1u << 30) : 0u));
+    KeyShiftScope scope(ShiftStateOf(event.keysym.mod));
+    SendMessage(window, WM_KEYDOWN, key, keyData);
+}
+
+void DispatchButton(HWND window, const SDL_MouseButtonEvent& event)
+{
+    const bool down = event.type == SDL_MOUSEBUTTONDOWN;
+    unsigned msg = 0;
+    switch (event.button) {
+    case SDL_BUTTON_LEFT:
+        msg = down ? WM_LBUTTONDOWN : WM_LBUTTONUP;
+        break;
+    case SDL_BUTTON_RIGHT:
+        msg = down ? WM_RBUTTONDOWN : WM_RBUTTONUP;
+        break;
+    case SDL_BUTTON_MIDDLE:
+        msg = down ? WM_MBUTTONDOWN : WM_MBUTTONUP;
+        break;
+    default:
+        return;
+    }
+    // While a button is held the window keeps the mouse, so that moves and
+    // the release outside it still arrive.
+    const Uint32 buttons = SDL_GetMouseState(nullptr, nullptr);
+    SDL_CaptureMouse(buttons != 0 ? SDL_TRUE : SDL_FALSE);
+    SendMessage(window, msg, MouseKeyFlags(buttons), ClientPosition(window->sdl, event.x, event.y));
+}
+
+void DispatchMotion(HWND window, const SDL_MouseMotionEvent& event)
+{
+    SendMessage(window, WM_MOUSEMOVE, MouseKeyFlags(event.state), ClientPosition(window->sdl, event.x, event.y));
+}
+
+// One notch is 120; a fine wheel's fraction of a notch still counts, so
+// that no turn of the wheel reports a zero delta.
+int WheelDelta(const SDL_MouseWheelEvent& event)
+{
+    const float notches = event.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.preciseY : event.preciseY;
+    long delta = std::lround(notches * WHEEL_DELTA);
+    if (delta == 0 && notches != 0.0f)
+        delta = notches > 0.0f ? 1 : -1;
+    if (delta > 32767)
+        delta = 32767;
+    if (delta < -32768)
+        delta = -32768;
+    return static_cast<int>(delta);
+}
+
+void DispatchWheel(HWND window, const SDL_MouseWheelEvent& event)
+{
+    const int delta = WheelDelta(event);
+    if (delta == 0)
+        return;
+    int x = 0;
+    int y = 0;
+    const Uint32 buttons = SDL_GetGlobalMouseState(&x, &y);
+    SendMessage(window, WM_MOUSEWHEEL, MakeWParam(static_cast<unsigned>(MouseKeyFlags(buttons)), static_cast<unsigned>(delta)),
+                MakeLParam(static_cast<unsigned>(x), static_cast<unsigned>(y)));
+}
+
+HWND TargetWindow(const SDL_Event& event)
+{
+    switch (event.type) {
+    case SDL_WINDOWEVENT:
+        return FindWindow(event.window.windowID);
+    case SDL_KEYDOWN:
+        return FindWindow(event.key.windowID);
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        return FindWindow(event.button.windowID);
+    case SDL_MOUSEMOTION:
+        return FindWindow(event.motion.windowID);
+    case SDL_MOUSEWHEEL:
+        return FindWindow(event.wheel.windowID);
+    default:
+        return nullptr;
+    }
+}
+
+}  // namespace
+
+void DispatchEvent(const SDL_Event& event)
+{
+    HWND window = TargetWindow(event);
+    if (!window)
+        return;
+    switch (event.type) {
+    case SDL_WINDOWEVENT:
+        DispatchWindowEvent(window, event.window);
+        break;
+    case SDL_KEYDOWN:
+        DispatchKeyDown(window, event.key);
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        DispatchButton(window, event.button);
+        break;
+    case SDL_MOUSEMOTION:
+        DispatchMotion(window, event.motion);
+        break;
+    case SDL_MOUSEWHEEL:
+        DispatchWheel(window, event.wheel);
+        break;
+    default:
+        break;
+    }
+}
+
+TShiftState CurrentKeyShiftState()
+{
+    if (KeyMessageShiftState())
+        return *KeyMessageShiftState();
+    return ShiftStateOf(static_cast<Uint16>(SDL_GetModState()));
+}

@@ -1,0 +1,154 @@
+#include "BmpPlainPixels.h"
+
+#include <cstddef>
+
+namespace {
+
+std::uint64_t RowBytes(const BmpLayout& layout)
+{
+    return (static_cast<std::uint64_t>(layout.width) * layout.bitsPerPixel + 7) / 8;
+}
+
+std::uint64_t RowStride(const BmpLayout& layout)
+{
+    return (static_cast<std::uint64_t>(layout.width) * layout.bitsPerPixel + 31) / 32 * 4;
+}
+
+// One colour channel of a bit-field pixel, widened or narrowed to 8 bits.
+struct Channel {
+    std::uint32_t mask = 0;
+    int shift = 0;
+    std::uint64_t maximum = 0;
+
+    std::uint32_t Value(std::uint32_t pixel) const
+    {
+        if (maximum == 0)
+            return 0;
+        const std::uint64_t bits = (pixel & mask) >> shift;
+        return static_cast<std::uint32_t>((bits * 255 + maximum / 2) / maximum);
+    }
+};
+
+bool MakeChannel(std::uint32_t mask, Channel& channel)
+{
+    channel = Channel{};
+    if (mask == 0)
+        return true;
+    channel.mask = mask;
+    channel.shift = __builtin_ctz(mask);
+    channel.maximum = mask >> channel.shift;
+    return (channel.maximum & (channel.maximum + 1)) == 0;
+}
+
+template <int Bits>
+bool DecodeIndexedRow(const std::uint8_t* src, int width, const BmpLayout& layout,
+                      std::uint32_t* out)
+{
+    constexpr int kPerByte = 8 / Bits;
+    constexpr unsigned kMask = (1u << Bits) - 1;
+    const std::size_t entries = layout.palette.size();
+    for (int x = 0; x < width; ++x) {
+        const int shift = 8 - Bits * (x % kPerByte + 1);
+        const unsigned index = (src[x / kPerByte] >> shift) & kMask;
+        if (index >= entries)
+            return false;
+        out[x] = layout.palette[index];
+    }
+    return true;
+}
+
+void DecodeBgrRow(const std::uint8_t* src, int width, std::uint32_t* out)
+{
+    for (int x = 0; x < width; ++x, src += 3)
+        out[x] = PackRgba(src[2], src[1], src[0]);
+}
+
+void DecodeBgrxRow(const std::uint8_t* src, int width, std::uint32_t* out)
+{
+    for (int x = 0; x < width; ++x, src += 4)
+        out[x] = PackRgba(src[2], src[1], src[0]);
+}
+
+template <int Bytes>
+void DecodeMaskedRow(const std::uint8_t* src, int width, const Channel (&channels)[3],
+                     std::uint32_t* out)
+{
+    for (int x = 0; x < width; ++x, src += Bytes) {
+        const std::uint32_t pixel = Bytes == 2 ? ReadLe16(src) : ReadLe32(src);
+        out[x] = PackRgba(channels[0].Value(pixel), channels[1].Value(pixel),
+                          channels[2].Value(pixel));
+    }
+}
+
+bool IsBgrxLayout(const BmpLayout& layout)
+{
+    return layout.bitsPerPixel == 32 && layout.masks[0] == 0xFF0000 &&
+           layout.masks[1] == 0x00FF00 && layout.masks[2] == 0x0000FF;
+}
+
+class RowDecoder {
+public:
+    bool Prepare(const BmpLayout& layout)
+    {
+        layout_ = &layout;
+        for (int channel = 0; channel < 3; ++channel)
+            if (!MakeChannel(layout.masks[channel], channels_[channel]))
+                return false;
+        return true;
+    }
+
+    bool Decode(const std::uint8_t* src, int width, std::uint32_t* out) const
+    {
+        switch (layout_->bitsPerPixel) {
+        case 1:
+            return DecodeIndexedRow<1>(src, width, *layout_, out);
+        case 4:
+            return DecodeIndexedRow<4>(src, width, *layout_, out);
+        case 8:
+            return DecodeIndexedRow<8>(src, width, *layout_, out);
+        case 16:
+            DecodeMaskedRow<2>(src, width, channels_, out);
+            return true;
+        case 24:
+            DecodeBgrRow(src, width, out);
+            return true;
+        default:
+            if (IsBgrxLayout(*layout_))
+                DecodeBgrxRow(src, width, out);
+            else
+                DecodeMaskedRow<4>(src, width, channels_, out);
+            return true;
+        }
+    }
+
+private:
+    const BmpLayout* layout_ = nullptr;
+    Channel channels_[3];
+};
+
+}  // namespace
+
+bool PlainPixelsPresent(ByteView file, const BmpLayout& layout)
+{
+    if (layout.height == 0)
+        return true;
+    const std::uint64_t needed =
+        RowStride(layout) * static_cast<std::uint64_t>(layout.height - 1) + RowBytes(layout);
+    return file.Contains(layout.pixelOffset, needed);
+}
+
+bool DecodePlainPixels(ByteView file, const BmpLayout& layout, Picture& picture)
+{
+    RowDecoder decoder;
+    if (!decoder.Prepare(layout))
+        return false;
+    const std::uint64_t stride = RowStride(layout);
+    const int width = picture.width;
+    for (int row = 0; row < picture.height; ++row) {
+        const int outRow = layout.topDown ? row : picture.height - 1 - row;
+        const std::uint8_t* src = file.At(layout.pixelOffset + stride * row);
+        if (!decoder.Decode(src, width, picture.pixels.get() + std::size_t(outRow) * width))
+            return false;
+    }
+    return true;
+}

@@ -1,0 +1,30 @@
+// The decoded picture a reader hands back: RGBA words, top row first.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__,
+              "pixel words are packed for little-endian memory order");
+
+struct Picture {
+    std::unique_ptr<std::uint32_t[]> pixels;
+    int width = 0;
+    int height = 0;
+};
+
+// The largest picture whose buffer, 4 x width x height bytes, still fits a
+// signed 32-bit size.
+constexpr std::int64_t kMaxTexturePixels = INT32_MAX / 4;
+
+// Gives picture an uninitialised buffer of width x height words. Fails for
+// a negative size, for more than maxPixels pixels and when memory is short:
+// the size comes from the file, so running out is a bad file, not a crash.
+bool AllocatePicture(Picture& picture, std::int64_t width, std::int64_t height,
+                     std::int64_t maxPixels);
+
+// The word whose bytes in memory are red, green, blue, 255.
+constexpr std::uint32_t PackRgba(std::uint32_t red, std::uint32_t green, std::uint32_t blue)
+{
+    return red | green << 8 | blue << 16 | 0xFF000000u;
+}
