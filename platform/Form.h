@@ -69,8 +69,8 @@ public:
     void SetCaption(const std::string& caption);
 
     // The client area in pixels of the drawing surface.
-    int ClientWidth() const;
-    int ClientHeight() const;
+    virtual int ClientWidth() const;
+    virtual int ClientHeight() const;
 
     void Show();
     void Hide();

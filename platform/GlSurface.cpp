@@ -112,6 +112,7 @@ bool SwapBuffers(HDC dc)
 {
     if (!dc || !dc->window->sdl || SDL_GL_GetCurrentWindow() != dc->window->sdl)
         return false;
+    TraceStep("SwapBuffers");
     SDL_GL_SwapWindow(dc->window->sdl);
     return true;
 }

@@ -1,5 +1,6 @@
 // A test hook that sees the platform steps whose order matters (context
-// and device-context release, the quit message, timers freed) as they run.
+// and device-context release, the quit message, timers freed, the swap of
+// a finished frame) as they run.
 #pragma once
 
 #include <functional>

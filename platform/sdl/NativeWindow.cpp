@@ -1,5 +1,7 @@
 #include "NativeWindow.h"
 
+#include "Trace.h"
+
 #include <SDL_syswm.h>
 #include <X11/Xatom.h>
 
@@ -84,6 +86,7 @@ void DestroyNativeWindow(HWND window)
 {
     if (!window->sdl)
         return;
+    TraceStep("DestroyWindow");
     Windows().erase(SDL_GetWindowID(window->sdl));
     SDL_DestroyWindow(window->sdl);
     window->sdl = nullptr;

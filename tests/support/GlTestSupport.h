@@ -1,0 +1,90 @@
+// Shared pieces of the GL tests: a real application and window system, a
+// recorder of message boxes and of platform steps, pixels read back, and
+// SDL events pushed through the real event translation.
+#pragma once
+
+#include "Dialogs.h"
+#include "Form.h"
+#include "Trace.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+// Records every message box instead of showing it.
+class DialogRecorder {
+public:
+    DialogRecorder();
+    ~DialogRecorder();
+    DialogRecorder(const DialogRecorder&) = delete;
+    DialogRecorder& operator=(const DialogRecorder&) = delete;
+
+    std::vector<DialogRecord> records;
+    std::vector<std::string> Texts() const;
+};
+
+// Records the platform's ordered steps (context release, quit, ...), the
+// swaps of finished frames left out.
+class TraceRecorder {
+public:
+    TraceRecorder();
+    ~TraceRecorder();
+    TraceRecorder(const TraceRecorder&) = delete;
+    TraceRecorder& operator=(const TraceRecorder&) = delete;
+
+    std::vector<std::string> steps;
+
+private:
+    TraceObserver previous_;
+};
+
+struct Rgb {
+    int r;
+    int g;
+    int b;
+    bool operator==(const Rgb& o) const { return r == o.r && g == o.g && b == o.b; }
+};
+std::ostream& operator<<(std::ostream& out, const Rgb& c);
+
+// The last frame presented, read from the back buffer just before its
+// swap: bottom row first, 3 bytes a pixel.
+struct CapturedFrame {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgb;
+    int count = 0;  // frames presented so far
+};
+const CapturedFrame& LastFrame();
+// A pixel of the last frame, (0, 0) the bottom-left corner as in GL.
+Rgb ReadPixel(int x, int y);
+
+// Creates the form, runs its creation step and shows its window, with
+// every box recorded; the form is freed by the unique_ptr.
+template <class FormClass>
+std::unique_ptr<FormClass> MakeShownForm()
+{
+    auto form = std::make_unique<FormClass>(nullptr);
+    form->Create();
+    form->Show();
+    return form;
+}
+
+// Processes every event waiting, after giving the X server time to answer.
+void PumpEvents();
+
+// SDL events for the form's window, sent through the real translation.
+void PushKey(TForm& form, int sdlKeycode, unsigned sdlMod = 0, bool repeat = false);
+void PushButton(TForm& form, int sdlButton, bool down, int x, int y);
+void PushMotion(TForm& form, unsigned sdlButtonMask, int x, int y);
+void PushWheel(TForm& form, float preciseY, bool flipped = false);
+void PushWindowEvent(TForm& form, int sdlWindowEvent, int data1 = 0, int data2 = 0);
+
+// Starts the application once for the whole test program.
+class ApplicationEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override;
+    void TearDown() override;
+};
