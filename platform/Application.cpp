@@ -70,8 +70,11 @@ void TApplication::Run()
 
 void TApplication::ProcessMessages()
 {
+    // Everything queued now, events pushed by the program included: a
+    // polling loop would stop at the end of one pump cycle.
+    SDL_PumpEvents();
     SDL_Event event;
-    while (SDL_PollEvent(&event))
+    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1)
         Dispatch(&event);
     Guarded([] { TimerList::Instance().FireDue(); });
 }
