@@ -91,7 +91,7 @@ std::uint32_t* DecodeWithLibjpeg(ByteView file, std::int64_t maxPixels, int* wid
     const bool ink = IsInkColourSpace(info.jpeg_color_space);
     info.out_color_space = ink ? JCS_CMYK : JCS_EXT_RGBA;
     const std::int64_t count = std::int64_t{info.image_width} * info.image_height;
-    if (count > maxPixels || count > kMaxTexturePixels)
+    if (!PixelCountAllowed(count, maxPixels))
         AbandonDecode(reinterpret_cast<j_common_ptr>(&info));
     pixels = new (std::nothrow) std::uint32_t[count];
     if (!pixels)

@@ -8,7 +8,7 @@ bool AllocatePicture(Picture& picture, std::int64_t width, std::int64_t height,
     if (width < 0 || height < 0 || width > INT32_MAX || height > INT32_MAX)
         return false;
     const std::int64_t count = width * height;
-    if (count > maxPixels || count > kMaxTexturePixels)
+    if (!PixelCountAllowed(count, maxPixels))
         return false;
     picture.pixels.reset(new (std::nothrow) std::uint32_t[count]);
     if (!picture.pixels)

@@ -17,6 +17,12 @@ struct Picture {
 // signed 32-bit size.
 constexpr std::int64_t kMaxTexturePixels = INT32_MAX / 4;
 
+// True when count pixels are within maxPixels and within the texture limit.
+constexpr bool PixelCountAllowed(std::int64_t count, std::int64_t maxPixels)
+{
+    return count <= maxPixels && count <= kMaxTexturePixels;
+}
+
 // Gives picture an uninitialised buffer of width x height words. Fails for
 // a negative size, for more than maxPixels pixels and when memory is short:
 // the size comes from the file, so running out is a bad file, not a crash.

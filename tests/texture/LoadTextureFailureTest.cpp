@@ -1,0 +1,194 @@
+// Failed loads: whatever the cause, one message naming the file as passed,
+// a null result and the caller's sizes untouched.
+#include "TextureTestSupport.h"
+
+#include <functional>
+
+#include <sys/stat.h>
+
+namespace {
+
+void PutLe32(Bytes& bytes, std::size_t at, std::uint32_t value)
+{
+    for (int i = 0; i < 4; ++i)
+        bytes.at(at + i) = value >> (8 * i) & 0xFF;
+}
+
+void PutBe16(Bytes& bytes, std::size_t at, std::uint16_t value)
+{
+    bytes.at(at) = value >> 8;
+    bytes.at(at + 1) = value & 0xFF;
+}
+
+Bytes Cut(const char* fileName, std::size_t size)
+{
+    Bytes bytes = GeneratedBytes(fileName);
+    bytes.resize(size);
+    return bytes;
+}
+
+Bytes CutBy(const char* fileName, std::size_t missing)
+{
+    Bytes bytes = GeneratedBytes(fileName);
+    bytes.resize(bytes.size() - missing);
+    return bytes;
+}
+
+Bytes Patched32(const char* fileName, std::size_t at, std::uint32_t value)
+{
+    Bytes bytes = GeneratedBytes(fileName);
+    PutLe32(bytes, at, value);
+    return bytes;
+}
+
+Bytes Patched8(const char* fileName, std::size_t at, std::uint8_t value)
+{
+    Bytes bytes = GeneratedBytes(fileName);
+    bytes.at(at) = value;
+    return bytes;
+}
+
+Bytes Sized(const char* fileName, std::uint32_t width, std::uint32_t height)
+{
+    Bytes bytes = GeneratedBytes(fileName);
+    PutLe32(bytes, 18, width);
+    PutLe32(bytes, 22, height);
+    return bytes;
+}
+
+// The baseline frame header's height and width, big-endian after FF C0.
+Bytes JpegSized(std::uint16_t width, std::uint16_t height)
+{
+    Bytes bytes = GeneratedBytes("smooth.jpg");
+    for (std::size_t i = 0; i + 9 < bytes.size(); ++i)
+        if (bytes[i] == 0xFF && bytes[i + 1] == 0xC0) {
+            PutBe16(bytes, i + 5, height);
+            PutBe16(bytes, i + 7, width);
+            return bytes;
+        }
+    ADD_FAILURE() << "no baseline frame header";
+    return bytes;
+}
+
+Bytes Whole(const char* fileName)
+{
+    return GeneratedBytes(fileName);
+}
+
+constexpr const char* kQuad = "quad-info40-24.bmp";        // 2 x 2, pixels at 54
+constexpr const char* kColours = "colours-info40-24.bmp";  // 5 x 3, rows of 16 bytes
+constexpr const char* kPalette = "sixteen-8-partial.bmp";  // 16 colours at 54, pixels at 118
+constexpr const char* kRle = "rle8-escapes.bmp";           // 5 colours, data at 74
+constexpr const char* kMasks = "colours-16-565-info40.bmp";
+
+using Maker = std::function<void(const char* fileName)>;
+
+// Makers of what lies under the texture's name; an empty one leaves nothing.
+Maker File(std::function<Bytes()> content)
+{
+    return [content](const char* fileName) { ASSERT_TRUE(WriteBytes(fileName, content())); };
+}
+
+Maker Folder()
+{
+    return [](const char* fileName) { ASSERT_EQ(mkdir(fileName, 0700), 0); };
+}
+
+// A pipe nobody writes to blocks a plain open or read forever; the test's
+// time-out catches such a hang.
+Maker Pipe()
+{
+    return [](const char* fileName) { ASSERT_EQ(mkfifo(fileName, 0600), 0); };
+}
+
+struct FailureCase {
+    const char* label;
+    const char* fileName;
+    Maker make;
+};
+
+void PrintTo(const FailureCase& c, std::ostream* out)
+{
+    *out << c.label;
+}
+
+class FailureTest : public ScratchFolderTest,
+                    public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(FailureTest, ShowsTheMessageAndReturnsNull)
+{
+    const FailureCase& c = GetParam();
+    if (c.make) {
+        ASSERT_NO_FATAL_FAILURE(c.make(c.fileName));
+    }
+
+    const LoadResult result = LoadRecorded(c.fileName);
+
+    EXPECT_EQ(result.pixels, nullptr);
+    const std::vector<std::string> message = {"Brak pliku tekstury " + std::string(c.fileName)};
+    EXPECT_EQ(result.messages, message);
+    EXPECT_EQ(result.width, kUntouchedWidth);
+    EXPECT_EQ(result.height, kUntouchedHeight);
+}
+
+std::string CaseName(const ::testing::TestParamInfo<FailureCase>& info)
+{
+    return info.param.label;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, FailureTest,
+    ::testing::Values(
+        FailureCase{"Missing", "tekstura1.bmp", {}},
+        FailureCase{"MissingWithPolishName", "żółta tekstura.bmp", {}},
+        FailureCase{"Empty", "t.bmp", File([] { return Bytes{}; })},
+        FailureCase{"CutInFileHeader", "t.bmp", File([] { return Cut(kQuad, 13); })},
+        FailureCase{"CutAfterFileHeader", "t.bmp", File([] { return Cut(kQuad, 14); })},
+        FailureCase{"CutAfterHeaderSize", "t.bmp", File([] { return Cut(kQuad, 18); })},
+        FailureCase{"CutInInfoHeader", "t.bmp", File([] { return Cut(kQuad, 53); })},
+        FailureCase{"CutInCoreHeader", "t.bmp", File([] { return Cut("quad-core12-24.bmp", 20); })},
+        FailureCase{"CutBeforePalette", "t.bmp", File([] { return Cut(kPalette, 54); })},
+        FailureCase{"CutInPalette", "t.bmp", File([] { return Cut(kPalette, 100); })},
+        FailureCase{"CutInBitFields", "t.bmp", File([] { return Cut(kMasks, 60); })},
+        FailureCase{"CutAtPixels", "t.bmp", File([] { return Cut(kPalette, 118); })},
+        FailureCase{"CutInLastRow", "t.bmp", File([] { return CutBy(kColours, 8); })},
+        FailureCase{"CutInRleData", "t.bmp", File([] { return CutBy(kRle, 2); })},
+        FailureCase{"CutInRleDelta", "t.bmp", File([] { return Cut(kRle, 74 + 15); })},
+        FailureCase{"PixelOffsetPastEnd", "t.bmp",
+                    File([] { return Patched32(kQuad, 10, std::uint32_t(Whole(kQuad).size() + 1)); })},
+        FailureCase{"PaletteIndexJustPastPalette", "t.bmp",
+                    File([] { return Patched8(kPalette, 118, 16); })},
+        FailureCase{"RlePaletteIndexJustPastPalette", "t.bmp",
+                    File([] { return Patched8(kRle, 74 + 1, 5); })},
+        FailureCase{"RleDeltaLeavesPicture", "t.bmp",
+                    File([] { return Patched8(kRle, 74 + 15, 9); })},
+        FailureCase{"HugeWithTinyFile", "t.bmp", File([] { return Sized(kQuad, 40000, 40000); })},
+        FailureCase{"LargeWithoutItsPixels", "t.bmp",
+                    File([] { return Sized(kQuad, 20000, 20000); })},
+        FailureCase{"HugeRle", "t.bmp", File([] { return Sized(kRle, 30000, 30000); })},
+        FailureCase{"HugeTopDown", "t.bmp", File([] { return Sized(kQuad, 40000, -40000); })},
+        FailureCase{"NegativeWidth", "t.bmp", File([] { return Sized(kQuad, -2, 2); })},
+        FailureCase{"LowestHeight", "t.bmp", File([] { return Sized(kQuad, 2, 0x80000000u); })},
+        FailureCase{"JpegCompression", "t.bmp", File([] { return Patched32(kQuad, 30, 4); })},
+        FailureCase{"PngCompression", "t.bmp", File([] { return Patched32(kQuad, 30, 5); })},
+        FailureCase{"UnknownCompression", "t.bmp", File([] { return Patched32(kQuad, 30, 7); })},
+        FailureCase{"BitFieldsOn24Bits", "t.bmp", File([] { return Patched32(kQuad, 30, 3); })},
+        FailureCase{"Rle8On24Bits", "t.bmp", File([] { return Patched32(kQuad, 30, 1); })},
+        FailureCase{"TwoBitsPerPixel", "t.bmp", File([] { return Patched8(kPalette, 28, 2); })},
+        FailureCase{"ZeroBitsPerPixel", "t.bmp", File([] { return Patched8(kQuad, 28, 0); })},
+        FailureCase{"UnknownHeaderSize", "t.bmp", File([] { return Patched32(kQuad, 14, 100); })},
+        FailureCase{"BitmapArraySignature", "t.bmp", File([] { return Patched8(kQuad, 1, 'A'); })},
+        FailureCase{"BitFieldWithGap", "t.bmp", File([] { return Patched32(kMasks, 54, 0xF100); })},
+        FailureCase{"JpegUnderBmpName", "t.bmp", File([] { return Whole("smooth.jpg"); })},
+        FailureCase{"BmpUnderJpegName", "t.jpg", File([] { return Whole(kQuad); })},
+        FailureCase{"EmptyJpeg", "t.jpg", File([] { return Bytes{}; })},
+        FailureCase{"JpegCutInHeader", "t.jpg", File([] { return Cut("smooth.jpg", 100); })},
+        FailureCase{"JpegCutInScan", "t.jpg", File([] { return CutBy("smooth.jpg", 60); })},
+        FailureCase{"ProgressiveJpegCut", "t.jpeg",
+                    File([] { return CutBy("smooth-progressive.jpeg", 60); })},
+        FailureCase{"HugeJpeg", "t.jpg", File([] { return JpegSized(65000, 65000); })},
+        FailureCase{"FolderUnderTheName", "tekstura2.bmp", Folder()},
+        FailureCase{"NamedPipeUnderTheName", "tekstura3.jpg", Pipe()}),
+    CaseName);
+
+}  // namespace

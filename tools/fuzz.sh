@@ -1,0 +1,45 @@
+#!/bin/sh
+# Builds the texture fuzz targets with clang in build-fuzz and runs each for
+# SECONDS, starting from the generated test pictures and the corpus kept
+# from earlier runs. Exits non-zero when a target finds a crash, a leak or
+# undefined behaviour; the input that caused it is left in
+# build-fuzz/findings/.
+# Usage: tools/fuzz.sh SECONDS
+set -eu
+if [ $# -ne 1 ]; then
+    echo "usage: $0 SECONDS" >&2
+    exit 2
+fi
+seconds=$1
+root=$(cd "$(dirname "$0")/.." && pwd)
+build="$root/build-fuzz"
+jobs=$(nproc 2>/dev/null || echo 4)
+
+cmake -S "$root" -B "$build" -DORVEX_FUZZ=ON -DORVEX_TESTS=OFF -DORVEX_BENCH=OFF \
+    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build "$build" --target fuzz_texture_bmp fuzz_texture_jpeg orvex_testpictures -j "$jobs"
+
+seeds="$build/fuzz-seeds"
+rm -rf "$seeds"
+mkdir -p "$seeds/all" "$seeds/bmp" "$seeds/jpeg" "$build/findings"
+"$build/tools/testpictures/orvex_testpictures" "$seeds/all"
+for picture in "$seeds"/all/*; do
+    case "$picture" in
+        *.bmp) cp "$picture" "$seeds/bmp/" ;;
+        *) cp "$picture" "$seeds/jpeg/" ;;
+    esac
+done
+
+status=0
+for reader in bmp jpeg; do
+    corpus="$build/corpus/$reader"
+    mkdir -p "$corpus"
+    echo "== fuzz_texture_$reader for $seconds s"
+    if ! "$build/fuzz/fuzz_texture_$reader" -max_total_time="$seconds" -rss_limit_mb=2048 \
+        -print_final_stats=1 -artifact_prefix="$build/findings/$reader-" \
+        "$corpus" "$seeds/$reader"; then
+        echo "fuzz_texture_$reader found a fault; see $build/findings" >&2
+        status=1
+    fi
+done
+exit $status

@@ -1,0 +1,23 @@
+// Every generated test file with the pixels a correct loader returns.
+#pragma once
+
+#include "BmpWriter.h"
+#include "Image.h"
+
+#include <string>
+#include <vector>
+
+struct TestPicture {
+    std::string fileName;
+    Bytes bytes;
+    Image expected;
+    int tolerance = 0;  // largest channel difference allowed, for JPEG
+};
+
+std::vector<TestPicture> TestPictures();
+
+// Writes every test picture into folder, which must exist; false when a
+// file cannot be written.
+bool WriteTestPictures(const std::string& folder);
+
+bool WriteBytes(const std::string& path, const Bytes& bytes);

@@ -1,0 +1,13 @@
+// Writes pictures as JPEG files with libjpeg.
+#pragma once
+
+#include "BmpWriter.h"
+#include "Image.h"
+
+enum class JpegKind { Baseline, Progressive, Grey, AdobeCmyk, AdobeYcck, PlainCmyk };
+
+// Quality 95 without chroma subsampling, so that decoded pixels stay close
+// to the picture. Ink files carry the picture as inverted CMYK, the way
+// Adobe writers store it, with black taking the darkest part; plain CMYK
+// files store the inks as they are, without the Adobe marker.
+Bytes EncodeJpeg(const Image& image, JpegKind kind, int quality = 95);

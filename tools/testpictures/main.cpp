@@ -1,0 +1,19 @@
+// Writes the test pictures into the folder named on the command line.
+#include "Catalogue.h"
+
+#include <cstdio>
+#include <sys/stat.h>
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);
+        return 2;
+    }
+    mkdir(argv[1], 0777);
+    if (!WriteTestPictures(argv[1])) {
+        std::fprintf(stderr, "cannot write pictures into %s\n", argv[1]);
+        return 1;
+    }
+    return 0;
+}
