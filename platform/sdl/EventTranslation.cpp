@@ -123,6 +123,13 @@ void DispatchKeyDown(HWND window, const SDL_KeyboardEvent& event)
     SendMessage(window, WM_KEYDOWN, key, keyData);
 }
 
+// The buttons held once the event has happened.
+Uint32 ButtonsAfter(const SDL_MouseButtonEvent& event, Uint32 state)
+{
+    const Uint32 mask = SDL_BUTTON(event.button);
+    return event.type == SDL_MOUSEBUTTONDOWN ? (state | mask) : (state & ~mask);
+}
+
 void DispatchButton(HWND window, const SDL_MouseButtonEvent& event)
 {
     const bool down = event.type == SDL_MOUSEBUTTONDOWN;
@@ -141,8 +148,9 @@ void DispatchButton(HWND window, const SDL_MouseButtonEvent& event)
         return;
     }
     // While a button is held the window keeps the mouse, so that moves and
-    // the release outside it still arrive.
-    const Uint32 buttons = SDL_GetMouseState(nullptr, nullptr);
+    // the release outside it still arrive. The buttons held are taken from
+    // the event itself: SDL's own state may already be ahead of it.
+    const Uint32 buttons = ButtonsAfter(event, SDL_GetMouseState(nullptr, nullptr));
     SDL_CaptureMouse(buttons != 0 ? SDL_TRUE : SDL_FALSE);
     SendMessage(window, msg, MouseKeyFlags(buttons), ClientPosition(window->sdl, event.x, event.y));
 }

@@ -1,5 +1,6 @@
-// Saves what an X window (or the whole screen) shows as a PNG file:
-//   xshot [-w WINDOW_ID] OUT.png
+// Saves what an X window (or the whole screen) shows as a PNG file, or as
+// a binary PPM file when the name ends in ".ppm" (easy to compare):
+//   xshot [-w WINDOW_ID] OUT.png|OUT.ppm
 // Used by the end-to-end tests and the README's screenshot.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -89,6 +90,21 @@ bool WritePng(const char* path, int width, int height, const std::vector<unsigne
     return std::fclose(file) == 0 && ok;
 }
 
+bool WritePpm(const char* path, int width, int height, const std::vector<unsigned char>& rgb)
+{
+    FILE* file = std::fopen(path, "wb");
+    if (!file)
+        return false;
+    const bool ok = std::fprintf(file, "P6\n%d %d\n255\n", width, height) > 0 &&
+                    std::fwrite(rgb.data(), 1, rgb.size(), file) == rgb.size();
+    return std::fclose(file) == 0 && ok;
+}
+
+bool EndsWith(const std::string& text, const std::string& end)
+{
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -100,7 +116,7 @@ int main(int argc, char** argv)
         arg = 3;
     }
     if (arg != argc - 1) {
-        std::fprintf(stderr, "usage: xshot [-w WINDOW_ID] OUT.png\n");
+        std::fprintf(stderr, "usage: xshot [-w WINDOW_ID] OUT.png|OUT.ppm\n");
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);
@@ -130,7 +146,8 @@ int main(int argc, char** argv)
             rgb.push_back(static_cast<unsigned char>((pixel & image->green_mask) >> 8));
             rgb.push_back(static_cast<unsigned char>(pixel & image->blue_mask));
         }
-    const bool written = WritePng(argv[arg], image->width, image->height, rgb);
+    const bool written = EndsWith(argv[arg], ".ppm") ? WritePpm(argv[arg], image->width, image->height, rgb)
+                                                     : WritePng(argv[arg], image->width, image->height, rgb);
     XDestroyImage(image);
     XCloseDisplay(display);
     return written ? 0 : 1;

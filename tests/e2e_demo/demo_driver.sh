@@ -1,0 +1,123 @@
+# Shared steps of the demo's end-to-end tests, sourced by each of them. The
+# caller sets DEMO, XSHOT, X_WINDOWS and PPM_PROBE to the programs' paths.
+# Every step polls with a deadline; everything started here is ended by pid.
+
+DEMO=$(realpath "$DEMO") XSHOT=$(realpath "$XSHOT") X_WINDOWS=$(realpath "$X_WINDOWS") PPM_PROBE=$(realpath "$PPM_PROBE")
+failures=0
+demo_pid=
+scratch=$(mktemp -d)
+
+check() {  # LABEL CONDITION...
+    local label=$1
+    shift
+    if "$@"; then
+        echo "ok   $label"
+    else
+        echo "FAIL $label"
+        failures=$((failures + 1))
+    fi
+}
+
+stop_demo() {
+    if [ -n "$demo_pid" ] && kill -0 "$demo_pid" 2>/dev/null; then
+        # The message boxes run in a child process of the demo.
+        local child
+        for child in $(ps -o pid= --ppid "$demo_pid"); do
+            kill -KILL "$child" 2>/dev/null || true
+        done
+        kill -KILL "$demo_pid" 2>/dev/null || true
+        wait "$demo_pid" 2>/dev/null || true
+    fi
+    demo_pid=
+}
+finish() {
+    stop_demo
+    rm -rf "$scratch"
+}
+trap finish EXIT
+
+# Polls CONDITION... every 0.1 s until it holds or SECONDS pass.
+wait_until() {
+    local seconds=$1
+    shift
+    local deadline=$((SECONDS + seconds))
+    until "$@"; do
+        [ "$SECONDS" -ge "$deadline" ] && return 1
+        sleep 0.1
+    done
+}
+
+# Starts the demo in FOLDER, its stderr kept in $scratch/stderr.
+start_demo() {
+    (cd "$1" && exec "$DEMO" 2>"$scratch/stderr") &
+    demo_pid=$!
+}
+
+# The shown window whose whole name matches the extended regex, as its id.
+window_named() {
+    "$X_WINDOWS" | awk -v pattern="^$1\$" '{
+        name = $0; for (i = 1; i <= 5; i++) sub(/^[^ ]* /, "", name)
+        if (name ~ pattern) { print $1; exit }
+    }'
+}
+window_line() { "$X_WINDOWS" | awk -v id="$1" '$1 == id'; }
+window_shown() { [ -n "$(window_line "$1")" ]; }
+window_gone() { ! window_shown "$1"; }
+found_window() {  # PATTERN VARIABLE
+    local id
+    id=$(window_named "$1")
+    [ -n "$id" ] && printf -v "$2" '%s' "$id"
+}
+
+# Gives the window the keyboard focus (no window manager does it for us)
+# and types the keys.
+type_keys() {
+    local window=$1
+    shift
+    xdotool windowfocus "$window" 2>/dev/null
+    wait_until 5 sh -c "[ \"\$(xdotool getwindowfocus 2>/dev/null)\" = \"$(($window))\" ]" || true
+    xdotool key "$@"
+}
+
+shot() { "$XSHOT" -w "$1" "$scratch/$2.ppm" && echo "$scratch/$2.ppm"; }
+pixel_of() { "$PPM_PROBE" pixel "$(shot "$1" pixel)" "$2" "$3"; }
+colourful_in() { "$PPM_PROBE" colourful "$(shot "$1" colourful)"; }
+
+# SDL shows each message box from a child process of the demo, and the X
+# server may give the next box the id of the last one: a box is dismissed
+# when its window is gone or the demo's children have changed.
+demo_children() { ps -o pid= --ppid "$demo_pid" | tr -d ' ' | tr '\n' ' '; }
+box_dismissed() {  # WINDOW CHILDREN_WHEN_SHOWN
+    window_gone "$1" || [ "$(demo_children)" != "$2" ]
+}
+# Dismisses the box with Enter and waits until it is gone.
+dismiss_box() {
+    local children
+    children=$(demo_children)
+    type_keys "$1" Return
+    wait_until 10 box_dismissed "$1" "$children"
+}
+
+# Waits for the box titled TITLE and answers it with Enter; false when it
+# never showed.
+answer_box() {  # TITLE LABEL
+    local box=
+    if ! wait_until 20 found_window "$1" box; then
+        echo "FAIL $2 never showed"
+        failures=$((failures + 1))
+        return 1
+    fi
+    echo "ok   $2 shows: $(window_line "$box")"
+    check "Enter dismisses $2" dismiss_box "$box"
+}
+
+# The window's picture changes without any input.
+turns_by_itself() {
+    local first
+    first=$(shot "$1" first)
+    picture_moved() { [ "$("$PPM_PROBE" differ "$first" "$(shot "$1" later)")" -gt 0 ]; }
+    wait_until 10 picture_moved "$1"
+}
+
+demo_running() { kill -0 "$demo_pid" 2>/dev/null; }
+demo_ended() { ! demo_running; }

@@ -1,0 +1,28 @@
+// Writes the demo's default textures into the folder named on the command
+// line, plus a JPEG copy of the second one to show that the loader reads
+// JPEG too.
+#include "DefaultTextures.h"
+
+#include <cstdio>
+#include <string>
+#include <sys/stat.h>
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);
+        return 2;
+    }
+    const std::string folder = argv[1];
+    mkdir(folder.c_str(), 0777);
+    const std::vector<DefaultTexture> textures = DefaultTextures();
+    bool written = true;
+    for (const DefaultTexture& texture : textures)
+        written = WriteBmpFile(folder + "/" + texture.fileName, texture.picture) && written;
+    written = WriteJpegFile(folder + "/tekstura2.jpg", textures[1].picture) && written;
+    if (!written) {
+        std::fprintf(stderr, "%s: cannot write the textures into %s\n", argv[0], folder.c_str());
+        return 1;
+    }
+    return 0;
+}
