@@ -5,6 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config make g++   # the toolchain
+  locales                                     # locale sources, for a test locale with a decimal comma
   libsdl2-dev libx11-dev libgl-dev libglu1-mesa-dev  # the platform layer: SDL2, X11, OpenGL, GLU
   libgl1-mesa-dri                             # Mesa's software renderer, so GL works under Xvfb
   libjpeg62-turbo-dev libstb-dev              # picture reading and writing
