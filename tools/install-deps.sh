@@ -11,6 +11,7 @@ packages=(
   libjpeg62-turbo-dev libstb-dev              # picture reading and writing
   googletest libgtest-dev libbenchmark-dev    # the tests and the benchmarks
   xvfb xauth xdotool                          # a headless X server and a client to probe it
+  openbox                                     # a window manager for the tests of the window frame
   clang libclang-rt-14-dev                    # libFuzzer and the sanitizer runtimes
 )
 

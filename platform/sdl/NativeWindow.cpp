@@ -92,18 +92,40 @@ void DestroyNativeWindow(HWND window)
     window->sdl = nullptr;
 }
 
+namespace {
+
+struct Frame {
+    int top = 0;
+    int left = 0;
+    int bottom = 0;
+    int right = 0;
+};
+
+// The window manager tells the frame's size some time after the window is
+// mapped: wait for it a little, where a window manager runs at all.
+bool WaitForFrame(SDL_Window* sdl, Frame& frame)
+{
+    if (!WindowManagerRunning(sdl))
+        return false;
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        if (SDL_GetWindowBordersSize(sdl, &frame.top, &frame.left, &frame.bottom, &frame.right) == 0 &&
+            frame.top + frame.left + frame.bottom + frame.right > 0)
+            return true;
+        SDL_PumpEvents();
+        SDL_Delay(4);
+    }
+    return false;
+}
+
+}  // namespace
+
 void FitOuterSize(HWND window, int left, int top, int width, int height)
 {
-    int frameTop = 0;
-    int frameLeft = 0;
-    int frameBottom = 0;
-    int frameRight = 0;
-    if (!window->sdl || SDL_GetWindowBordersSize(window->sdl, &frameTop, &frameLeft, &frameBottom, &frameRight) != 0)
+    Frame frame;
+    if (!window->sdl || !WaitForFrame(window->sdl, frame))
         return;
-    if (frameTop + frameLeft + frameBottom + frameRight == 0)
-        return;
-    SDL_SetWindowSize(window->sdl, width - frameLeft - frameRight, height - frameTop - frameBottom);
-    SDL_SetWindowPosition(window->sdl, left + frameLeft, top + frameTop);
+    SDL_SetWindowSize(window->sdl, width - frame.left - frame.right, height - frame.top - frame.bottom);
+    SDL_SetWindowPosition(window->sdl, left + frame.left, top + frame.top);
 }
 
 void MaximizeNativeWindow(HWND window)
