@@ -48,7 +48,8 @@ TOrvex::~TOrvex()
 {
     MakeCurrent(nullptr, nullptr);
     DeleteContext(RenderingContext);
-    ReleaseDC(Handle(), DeviceContext);
+    // A form that never got its window has none to create now.
+    ReleaseDC(HandleAllocated() ? Handle() : nullptr, DeviceContext);
     Application.PostQuitMessage(0);
 }
 
