@@ -8,7 +8,7 @@ packages=(
   locales                                     # locale sources, for a test locale with a decimal comma
   libsdl2-dev libx11-dev libgl-dev libglu1-mesa-dev  # the platform layer: SDL2, X11, OpenGL, GLU
   libgl1-mesa-dri                             # Mesa's software renderer, so GL works under Xvfb
-  libjpeg62-turbo-dev libstb-dev              # picture reading and writing
+  libjpeg62-turbo-dev libstb-dev zlib1g-dev   # picture reading and writing
   googletest libgtest-dev libbenchmark-dev    # the tests and the benchmarks
   xvfb xauth xdotool                          # a headless X server and a client to probe it
   openbox                                     # a window manager for the tests of the window frame

@@ -4,6 +4,7 @@
 // Used by the end-to-end tests and the README's screenshot.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <zlib.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -13,17 +14,6 @@
 #include <vector>
 
 namespace {
-
-std::uint32_t Crc32(const unsigned char* data, std::size_t size, std::uint32_t crc = 0)
-{
-    crc = ~crc;
-    for (std::size_t i = 0; i < size; ++i) {
-        crc ^= data[i];
-        for (int bit = 0; bit < 8; ++bit)
-            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
-}
 
 void PutBig32(std::vector<unsigned char>& out, std::uint32_t v)
 {
@@ -37,32 +27,16 @@ void PutChunk(std::vector<unsigned char>& png, const char* type, const std::vect
     std::vector<unsigned char> body(type, type + 4);
     body.insert(body.end(), data.begin(), data.end());
     png.insert(png.end(), body.begin(), body.end());
-    PutBig32(png, Crc32(body.data(), body.size()));
+    PutBig32(png, static_cast<std::uint32_t>(crc32(0, body.data(), static_cast<uInt>(body.size()))));
 }
 
-// zlib stream of stored (uncompressed) deflate blocks.
-std::vector<unsigned char> StoredZlib(const std::vector<unsigned char>& raw)
+std::vector<unsigned char> Deflated(const std::vector<unsigned char>& raw)
 {
-    std::vector<unsigned char> z{0x78, 0x01};
-    std::size_t pos = 0;
-    do {
-        const std::size_t n = std::min<std::size_t>(65535, raw.size() - pos);
-        const bool last = pos + n == raw.size();
-        z.push_back(last ? 1 : 0);
-        z.push_back(static_cast<unsigned char>(n));
-        z.push_back(static_cast<unsigned char>(n >> 8));
-        z.push_back(static_cast<unsigned char>(~n));
-        z.push_back(static_cast<unsigned char>(~n >> 8));
-        z.insert(z.end(), raw.begin() + static_cast<long>(pos), raw.begin() + static_cast<long>(pos + n));
-        pos += n;
-    } while (pos < raw.size());
-    std::uint32_t a = 1;
-    std::uint32_t b = 0;
-    for (unsigned char c : raw) {
-        a = (a + c) % 65521;
-        b = (b + a) % 65521;
-    }
-    PutBig32(z, (b << 16) | a);
+    uLongf size = compressBound(raw.size());
+    std::vector<unsigned char> z(size);
+    if (compress2(z.data(), &size, raw.data(), raw.size(), Z_BEST_COMPRESSION) != Z_OK)
+        return {};
+    z.resize(size);
     return z;
 }
 
@@ -81,7 +55,10 @@ bool WritePng(const char* path, int width, int height, const std::vector<unsigne
     PutBig32(header, static_cast<std::uint32_t>(height));
     header.insert(header.end(), {8, 2, 0, 0, 0});
     PutChunk(png, "IHDR", header);
-    PutChunk(png, "IDAT", StoredZlib(raw));
+    const std::vector<unsigned char> deflated = Deflated(raw);
+    if (deflated.empty())
+        return false;
+    PutChunk(png, "IDAT", deflated);
     PutChunk(png, "IEND", {});
     FILE* file = std::fopen(path, "wb");
     if (!file)
