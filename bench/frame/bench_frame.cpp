@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -117,12 +118,18 @@ public:
 
 }  // namespace
 
-BENCHMARK(FrameworkFrame)->Unit(benchmark::kMicrosecond)->Repetitions(9)->MinTime(0.3);
-BENCHMARK(BareCalls)->Unit(benchmark::kMicrosecond)->Repetitions(9)->MinTime(0.3);
+BENCHMARK(FrameworkFrame)->Unit(benchmark::kMicrosecond)->Repetitions(15)->MinTime(0.2);
+BENCHMARK(BareCalls)->Unit(benchmark::kMicrosecond)->Repetitions(15)->MinTime(0.2);
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
+    // The two sides take turns, so that a change of the machine's load
+    // falls on both alike.
+    std::vector<char*> args(argv, argv + argc);
+    char interleave[] = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, interleave);
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
     Application.Initialize();
     StartDemo();
     std::printf("window %d x %d\n", demo->ClientWidth(), demo->ClientHeight());
@@ -132,7 +139,7 @@ int main(int argc, char** argv)
     const double bare = reporter.medians["BareCalls"];
     if (framework > 0 && bare > 0) {
         std::printf("\n%-22s %14s %14s %10s\n", "one demo frame", "framework us", "bare GL us", "ratio");
-        std::printf("%-22s %14.1f %14.1f %10.4f\n", "870x500, median of 9", framework, bare, framework / bare);
+        std::printf("%-22s %14.1f %14.1f %10.4f\n", "870x500, median of 15", framework, bare, framework / bare);
     }
     demo.reset();
     Application.Finalize();
