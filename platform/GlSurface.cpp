@@ -89,10 +89,13 @@ bool MakeCurrent(HDC dc, HGLRC context)
         TraceStep("MakeCurrent(null)");
         return SDL_GL_MakeCurrent(nullptr, nullptr) == 0;
     }
-    if (GlFaults().makeCurrent || !dc || !dc->window->sdl)
+    // A failed attempt leaves the thread without a context, so that no
+    // other form's context is drawn to by mistake.
+    if (GlFaults().makeCurrent || !dc || !dc->window->sdl ||
+        SDL_GL_MakeCurrent(dc->window->sdl, ContextOf(context)) != 0) {
+        SDL_GL_MakeCurrent(nullptr, nullptr);
         return false;
-    if (SDL_GL_MakeCurrent(dc->window->sdl, ContextOf(context)) != 0)
-        return false;
+    }
     // Every frame is drawn synchronously from input and timer handlers;
     // waiting for the vertical blank would hold them back.
     SDL_GL_SetSwapInterval(0);

@@ -82,10 +82,15 @@ class ConstructionFailure : public ::testing::TestWithParam<FailureCase> {};
 TEST_P(ConstructionFailure, EachFailureShownOnceAndConstructionGoesOn)
 {
     DialogRecorder dialogs;
+    // Another form's context is current before: it must not stay current
+    // for this one to draw to.
+    TestForm bystander(nullptr);
+    bystander.Create();
     FaultScope fault(GetParam().fault);
     TestForm form(nullptr);
     form.Create();
     EXPECT_EQ(dialogs.Texts(), GetParam().messages);
+    EXPECT_EQ(SDL_GL_GetCurrentContext(), nullptr);
     EXPECT_EQ(form.Caption(), "Orvex, OpenGL ");
     EXPECT_EQ(form.lightSetups, 1);
     // Without a context the form still works through its frames.
