@@ -16,7 +16,6 @@ public:
     TComponent(const TComponent&) = delete;
     TComponent& operator=(const TComponent&) = delete;
 
-    TComponent* Owner() const { return owner_; }
     int ComponentCount() const { return static_cast<int>(owned_.size()); }
 
 protected:
