@@ -1,6 +1,5 @@
 #include "DemoProcess.h"
 
-#include "TextureFiles.h"
 #include "Xdo.h"
 
 #include <chrono>
@@ -27,6 +26,16 @@ unsigned long LastWindow(const std::string& searchArguments)
     return last;
 }
 
+// The demo's default textures, as the build wrote them.
+bool CopyDefaultTextures(const std::filesystem::path& folder)
+{
+    std::error_code error;
+    for (const char* name : {"tekstura1.bmp", "tekstura2.bmp", "tekstura3.bmp"})
+        if (!std::filesystem::copy_file(std::filesystem::path(ORVEX_TEXTURES_DIR) / name, folder / name, error))
+            return false;
+    return true;
+}
+
 }  // namespace
 
 DemoProcess::DemoProcess(const std::string& program)
@@ -35,7 +44,7 @@ DemoProcess::DemoProcess(const std::string& program)
     if (!mkdtemp(pattern))
         return;
     folder_ = pattern;
-    if (!WriteTextureFiles(folder_))
+    if (!CopyDefaultTextures(folder_))
         return;
     const std::string log = folder_ + "/demo.log";
     pid_ = fork();
