@@ -113,8 +113,7 @@ std::unique_ptr<SpyForm1> MakeStillForm(const std::vector<int>& textureNumbers)
     TextureFolder folder(textureNumbers);
     auto form = MakeShownForm<SpyForm1>();
     form->RotationTimer->SetEnabled(false);
-    PumpEvents();
-    PumpEvents();
+    SettleEvents();
     form->ForgetNotes();
     return form;
 }

@@ -90,12 +90,17 @@ demo_children() { ps -o pid= --ppid "$demo_pid" | tr -d ' ' | tr '\n' ' '; }
 box_dismissed() {  # WINDOW CHILDREN_WHEN_SHOWN
     window_gone "$1" || [ "$(demo_children)" != "$2" ]
 }
-# Dismisses the box with Enter and waits until it is gone.
+# Dismisses the box with Enter and waits until it is gone. A box just
+# mapped may not take the focus yet and lose the key: Enter is typed again
+# each second, for ten seconds at the most.
 dismiss_box() {
-    local children
+    local children attempt
     children=$(demo_children)
-    type_keys "$1" Return
-    wait_until 10 box_dismissed "$1" "$children"
+    for attempt in 1 2 3 4 5 6 7 8 9 10; do
+        type_keys "$1" Return
+        wait_until 1 box_dismissed "$1" "$children" && return 0
+    done
+    return 1
 }
 
 # Waits for the box titled TITLE and answers it with Enter; false when it

@@ -53,7 +53,7 @@ protected:
     {
         form.reset();
         form = MakeShownForm<TestForm>();
-        PumpEvents();
+        SettleEvents();
         form->frames = 0;
     }
 };

@@ -54,7 +54,7 @@ protected:
     void SetUp() override
     {
         form = MakeShownForm<TestForm>();
-        PumpEvents();
+        SettleEvents();
         form->frames = 0;
         form->scenes = 0;
         form->lightSetups = 0;

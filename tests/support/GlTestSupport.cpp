@@ -79,6 +79,23 @@ void PumpEvents()
     Application.ProcessMessages();
 }
 
+void SettleEvents()
+{
+    constexpr int kQuietPolls = 3;
+    constexpr int kMostPolls = 100;
+    int quiet = 0;
+    for (int poll = 0; poll < kMostPolls && quiet < kQuietPolls; ++poll) {
+        SDL_Delay(20);
+        SDL_PumpEvents();
+        if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) {
+            quiet = 0;
+            Application.ProcessMessages();
+        } else {
+            ++quiet;
+        }
+    }
+}
+
 namespace {
 
 void Push(SDL_Event event) { SDL_PushEvent(&event); }

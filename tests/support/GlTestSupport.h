@@ -61,6 +61,15 @@ const CapturedFrame& LastFrame();
 // A pixel of the last frame, (0, 0) the bottom-left corner as in GL.
 Rgb ReadPixel(int x, int y);
 
+// Processes every event waiting, after giving the X server time to answer.
+void PumpEvents();
+
+// Processes events (and due timers) until the window system has had
+// nothing more to say for a while, so that the late answers to a window
+// being shown (its expose and size) do not fall into the next step of a
+// test on a busy machine.
+void SettleEvents();
+
 // Creates the form, runs its creation step and shows its window, with
 // every box recorded; the form is freed by the unique_ptr.
 template <class FormClass>
@@ -71,9 +80,6 @@ std::unique_ptr<FormClass> MakeShownForm()
     form->Show();
     return form;
 }
-
-// Processes every event waiting, after giving the X server time to answer.
-void PumpEvents();
 
 // SDL events for the form's window, sent through the real translation.
 void PushKey(TForm& form, int sdlKeycode, unsigned sdlMod = 0, bool repeat = false);
