@@ -4,6 +4,8 @@
 
 #include <utility>
 
+using namespace orvex;
+
 TForm1* Form1 = nullptr;
 
 namespace {

@@ -3,6 +3,8 @@
 
 #include "Orvex.h"
 
+using namespace orvex;
+
 class TForm1 : public TOrvex {
 public:
     explicit TForm1(TComponent* owner);

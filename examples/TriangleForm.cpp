@@ -1,6 +1,8 @@
 // The smallest form of your own: a lit triangle that turns by itself.
 #include "Orvex.h"
 
+using namespace orvex;
+
 class TTriangleForm : public TOrvex {
 public:
     explicit TTriangleForm(TComponent* owner) : TOrvex(owner) {}

@@ -2,6 +2,8 @@
 #include "BmpReader.h"
 #include "FuzzLimits.h"
 
+using namespace orvex;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     Picture picture;

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+namespace orvex {
+
 struct GlColor {
     GLfloat red;
     GLfloat green;
@@ -16,3 +18,5 @@ inline GlColor ToGlColor(std::uint32_t color)
     auto channel = [color](int shift) { return static_cast<GLfloat>((color >> shift) & 0xFFu) / 255.0f; };
     return {channel(0), channel(8), channel(16)};
 }
+
+}  // namespace orvex

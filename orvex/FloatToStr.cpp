@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
+namespace orvex {
+
 namespace {
 
 constexpr int kPrecision = 15;
@@ -62,3 +64,5 @@ std::string FloatToStr(double value)
     const bool fixed = d.exponent < kPrecision && d.exponent >= -5;
     return (value < 0 ? "-" : "") + (fixed ? Fixed(d) : Scientific(d));
 }
+
+}  // namespace orvex

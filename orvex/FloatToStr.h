@@ -5,4 +5,8 @@
 
 #include <string>
 
+namespace orvex {
+
 std::string FloatToStr(double value);
+
+}  // namespace orvex

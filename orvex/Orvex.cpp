@@ -1,5 +1,7 @@
 #include "Orvex.h"
 
+namespace orvex {
+
 namespace {
 
 // A double-buffered RGBA window surface, 32 colour bits, 16-bit depth; no
@@ -154,3 +156,5 @@ void TOrvex::ShowAbout()
 }
 
 void TOrvex::SetupLights() {}
+
+}  // namespace orvex

@@ -17,6 +17,8 @@
 #include <cstdint>
 #include <string>
 
+namespace orvex {
+
 // A colour 0x00BBGGRR: red in the low byte; the top byte is ignored.
 using TColor = std::uint32_t;
 
@@ -113,3 +115,5 @@ private:
 // The version texts of the current context; empty when there are none.
 std::string GlVersionText();
 std::string GluVersionText();
+
+}  // namespace orvex

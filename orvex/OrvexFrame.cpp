@@ -3,6 +3,8 @@
 
 #include <string>
 
+namespace orvex {
+
 void TOrvex::RenderFrame()
 {
     const GlColor background = ToGlColor(FKolorTla);
@@ -134,3 +136,5 @@ void TOrvex::SetMgla(bool fog)
         glDisable(GL_FOG);
     RenderFrame();
 }
+
+}  // namespace orvex

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdlib>
 
+namespace orvex {
+
 namespace {
 
 struct Cursor {
@@ -122,3 +124,5 @@ void TOrvex::ShowCameraInfo()
     SetCaption("Kamera: R=" + FloatToStr(R) + ", Phi=" + FloatToStr(phi) + ", Theta=" + FloatToStr(theta) +
                ", X=" + FloatToStr(x) + ", Y=" + FloatToStr(y));
 }
+
+}  // namespace orvex

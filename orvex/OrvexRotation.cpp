@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+namespace orvex {
+
 namespace {
 
 int Sign(double value) { return value == 0.0 ? 0 : static_cast<int>(value / std::fabs(value)); }
@@ -46,3 +48,5 @@ void TOrvex::RotationTimerTimer(TObject*)
     if (InfoInCaption)
         SetCaption("Szybkosc obrotow: Phi=" + FloatToStr(SpeedPhi) + ", Theta=" + FloatToStr(SpeedTheta));
 }
+
+}  // namespace orvex

@@ -11,6 +11,8 @@
 #include <chrono>
 #include <cstring>
 
+namespace orvex {
+
 TApplication Application;
 
 namespace {
@@ -140,3 +142,5 @@ void TApplication::Guarded(const std::function<void()>& handler)
         ShowException(Exception(""));
     }
 }
+
+}  // namespace orvex

@@ -8,6 +8,8 @@
 #include <functional>
 #include <string>
 
+namespace orvex {
+
 class TForm;
 
 class TApplication : public TComponent {
@@ -73,3 +75,5 @@ private:
 };
 
 extern TApplication Application;
+
+}  // namespace orvex

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace orvex {
+
 TComponent::TComponent(TComponent* owner) : owner_(owner)
 {
     if (owner_)
@@ -31,3 +33,5 @@ void TComponent::Remove(TComponent* child)
 {
     owned_.erase(std::remove(owned_.begin(), owned_.end(), child), owned_.end());
 }
+
+}  // namespace orvex

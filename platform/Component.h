@@ -3,6 +3,8 @@
 
 #include <vector>
 
+namespace orvex {
+
 class TObject {
 public:
     virtual ~TObject() = default;
@@ -30,3 +32,5 @@ private:
     TComponent* owner_;
     std::vector<TComponent*> owned_;
 };
+
+}  // namespace orvex

@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <utility>
 
+namespace orvex {
+
 namespace {
 
 DialogSink& Sink()
@@ -77,3 +79,5 @@ void ShowErrorBox(const std::string& text, const std::string& title)
 {
     Deliver({DialogRecord::Kind::Error, title, text, nullptr});
 }
+
+}  // namespace orvex

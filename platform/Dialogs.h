@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+namespace orvex {
+
 struct HWND__;
 using HWND = HWND__*;
 
@@ -31,3 +33,5 @@ void ShowInformationBox(HWND owner, const std::string& text, const std::string& 
 
 // A modal error box, used for exceptions that reach the application.
 void ShowErrorBox(const std::string& text, const std::string& title);
+
+}  // namespace orvex

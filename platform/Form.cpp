@@ -4,6 +4,8 @@
 #include "sdl/EventTranslation.h"
 #include "sdl/NativeWindow.h"
 
+namespace orvex {
+
 TForm::TForm(TComponent* owner, TFormResource resource)
     : TComponent(owner),
       KeyPreview(resource.KeyPreview),
@@ -126,3 +128,5 @@ void TForm::Close()
 }
 
 TShiftState TForm::KeyShiftState() const { return CurrentKeyShiftState(); }
+
+}  // namespace orvex

@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+namespace orvex {
+
 struct HWND__;
 using HWND = HWND__*;
 
@@ -95,3 +97,5 @@ private:
     std::string caption_;
     std::unique_ptr<HWND__> window_;
 };
+
+}  // namespace orvex

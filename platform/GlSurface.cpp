@@ -3,6 +3,8 @@
 #include "Trace.h"
 #include "sdl/NativeWindow.h"
 
+namespace orvex {
+
 namespace {
 
 SDL_GLContext ContextOf(HGLRC context) { return reinterpret_cast<SDL_GLContext>(context); }
@@ -119,3 +121,5 @@ bool SwapBuffers(HDC dc)
     SDL_GL_SwapWindow(dc->window->sdl);
     return true;
 }
+
+}  // namespace orvex

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace orvex {
+
 struct HWND__;
 using HWND = HWND__*;
 struct HDC__;
@@ -56,3 +58,5 @@ struct GlSurfaceFaults {
     bool makeCurrent = false;
 };
 GlSurfaceFaults& GlFaults();
+
+}  // namespace orvex

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace orvex {
+
 using WPARAM = std::uintptr_t;
 using LPARAM = std::intptr_t;
 using LRESULT = std::intptr_t;
@@ -105,3 +107,5 @@ constexpr WPARAM MakeWParam(unsigned low, unsigned high)
 {
     return static_cast<WPARAM>((low & 0xFFFFu) | ((high & 0xFFFFu) << 16));
 }
+
+}  // namespace orvex

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+namespace orvex {
+
 namespace {
 
 SDL_Rect PrimaryBounds()
@@ -20,3 +22,5 @@ TScreen* Screen = &screen;
 
 int TScreen::Width() const { return PrimaryBounds().w; }
 int TScreen::Height() const { return PrimaryBounds().h; }
+
+}  // namespace orvex

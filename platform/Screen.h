@@ -1,6 +1,8 @@
 // The size of the screen in pixels.
 #pragma once
 
+namespace orvex {
+
 class TScreen {
 public:
     int Width() const;
@@ -8,3 +10,5 @@ public:
 };
 
 extern TScreen* Screen;
+
+}  // namespace orvex

@@ -3,6 +3,8 @@
 #include "TimerList.h"
 #include "Trace.h"
 
+namespace orvex {
+
 TTimer::TTimer(TComponent* owner) : TComponent(owner)
 {
     TimerList::Instance().Add(this);
@@ -44,3 +46,5 @@ void TTimer::Fire(Clock::time_point now)
 }
 
 void TTimer::Restart() { deadline_ = Clock::now() + std::chrono::milliseconds(interval_); }
+
+}  // namespace orvex

@@ -8,6 +8,8 @@
 #include <chrono>
 #include <functional>
 
+namespace orvex {
+
 class TTimer : public TComponent {
 public:
     using Clock = std::chrono::steady_clock;
@@ -40,3 +42,5 @@ private:
     unsigned interval_ = 1000;
     Clock::time_point deadline_{};
 };
+
+}  // namespace orvex

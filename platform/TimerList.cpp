@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace orvex {
+
 TimerList& TimerList::Instance()
 {
     static TimerList list;
@@ -37,3 +39,5 @@ void TimerList::FireDue()
         if (std::find(timers_.begin(), timers_.end(), timer) != timers_.end() && timer->Due(now))
             timer->Fire(now);
 }
+
+}  // namespace orvex

@@ -6,6 +6,8 @@
 #include <optional>
 #include <vector>
 
+namespace orvex {
+
 class TimerList {
 public:
     static TimerList& Instance();
@@ -22,3 +24,5 @@ public:
 private:
     std::vector<TTimer*> timers_;
 };
+
+}  // namespace orvex

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+namespace orvex {
+
 namespace {
 TraceObserver& Observer()
 {
@@ -17,3 +19,5 @@ void TraceStep(const std::string& step)
     if (Observer())
         Observer()(step);
 }
+
+}  // namespace orvex

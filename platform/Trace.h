@@ -6,8 +6,12 @@
 #include <functional>
 #include <string>
 
+namespace orvex {
+
 using TraceObserver = std::function<void(const std::string& step)>;
 
 // Replaces the observer (empty to stop watching) and returns the previous one.
 TraceObserver SetTraceObserver(TraceObserver observer);
 void TraceStep(const std::string& step);
+
+}  // namespace orvex

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstring>
 
+namespace orvex {
+
 namespace {
 
 constexpr std::uint64_t kFileHeaderSize = 14;
@@ -188,3 +190,5 @@ bool ReadBmpLayout(ByteView file, BmpLayout& layout)
         return ReadCoreHeader(file, layout);
     return ReadInfoHeader(file, kind, headerSize, layout);
 }
+
+}  // namespace orvex

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace orvex {
+
 enum class BmpEncoding { Plain, BitFields, Rle8, Rle4 };
 
 struct BmpLayout {
@@ -25,3 +27,5 @@ struct BmpLayout {
 // bit counts or compressions, a negative width, a palette or pixel offset
 // outside the file.
 bool ReadBmpLayout(ByteView file, BmpLayout& layout);
+
+}  // namespace orvex

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+namespace orvex {
+
 namespace {
 
 std::uint64_t RowBytes(const BmpLayout& layout)
@@ -152,3 +154,5 @@ bool DecodePlainPixels(ByteView file, const BmpLayout& layout, Picture& picture)
     }
     return true;
 }
+
+}  // namespace orvex

@@ -5,6 +5,8 @@
 #include "ByteView.h"
 #include "Picture.h"
 
+namespace orvex {
+
 // True when every row of the uncompressed pixel data lies in the file; the
 // last row may lack its padding.
 bool PlainPixelsPresent(ByteView file, const BmpLayout& layout);
@@ -13,3 +15,5 @@ bool PlainPixelsPresent(ByteView file, const BmpLayout& layout);
 // data must be present. Fails for a palette index beyond the palette and
 // for bit fields that are not one run of bits each.
 bool DecodePlainPixels(ByteView file, const BmpLayout& layout, Picture& picture);
+
+}  // namespace orvex

@@ -4,6 +4,8 @@
 #include "BmpPlainPixels.h"
 #include "BmpRlePixels.h"
 
+namespace orvex {
+
 bool DecodeBmp(ByteView file, std::int64_t maxPixels, Picture& picture)
 {
     BmpLayout layout;
@@ -30,3 +32,5 @@ bool DecodeBmp(ByteView file, std::int64_t maxPixels, Picture& picture)
     picture = std::move(decoded);
     return true;
 }
+
+}  // namespace orvex

@@ -6,7 +6,11 @@
 
 #include <cstdint>
 
+namespace orvex {
+
 // Decodes a whole BMP file into picture. Pictures of more than maxPixels
 // pixels are refused; uncompressed pixel data must be present in the file
 // before the buffer is made. Alpha channels are ignored.
 bool DecodeBmp(ByteView file, std::int64_t maxPixels, Picture& picture);
+
+}  // namespace orvex

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+namespace orvex {
+
 namespace {
 
 enum Escape : std::uint8_t { kEndOfLine = 0, kEndOfBitmap = 1, kDelta = 2 };
@@ -178,3 +180,5 @@ bool DecodeRlePixels(ByteView file, const BmpLayout& layout, Picture& picture)
         return DecodeRle<8>(stream, canvas);
     return DecodeRle<4>(stream, canvas);
 }
+
+}  // namespace orvex

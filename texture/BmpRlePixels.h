@@ -5,6 +5,8 @@
 #include "ByteView.h"
 #include "Picture.h"
 
+namespace orvex {
+
 // Decodes the run-length data from the pixel offset to the end of the file
 // into picture, already sized to the layout.
 //
@@ -16,3 +18,5 @@
 // Fails for data that stops before either, for a delta that leaves the
 // picture and for a palette index beyond the palette.
 bool DecodeRlePixels(ByteView file, const BmpLayout& layout, Picture& picture);
+
+}  // namespace orvex

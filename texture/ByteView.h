@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace orvex {
+
 class ByteView {
 public:
     ByteView(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
@@ -35,3 +37,5 @@ inline std::uint32_t ReadLe32(const std::uint8_t* p)
     return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
            static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
 }
+
+}  // namespace orvex

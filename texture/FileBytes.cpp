@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <new>
 
+namespace orvex {
+
 namespace {
 
 class FileDescriptor {
@@ -65,3 +67,5 @@ bool ReadRegularFile(const std::string& fileName, FileBytes& bytes)
     bytes.size = got;
     return true;
 }
+
+}  // namespace orvex

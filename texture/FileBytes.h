@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+namespace orvex {
+
 struct FileBytes {
     std::unique_ptr<std::uint8_t[]> data;
     std::size_t size = 0;
@@ -15,3 +17,5 @@ struct FileBytes {
 // blocking, when the name is missing or is a folder, a named pipe or a
 // device.
 bool ReadRegularFile(const std::string& fileName, FileBytes& bytes);
+
+}  // namespace orvex

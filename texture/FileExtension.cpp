@@ -1,5 +1,7 @@
 #include "FileExtension.h"
 
+namespace orvex {
+
 std::string ExtractFileExt(const std::string& fileName)
 {
     const auto dot = fileName.find_last_of('.');
@@ -15,3 +17,5 @@ bool IsJpegExtension(const std::string& extension)
 {
     return extension == ".jpg" || extension == ".jpe" || extension == ".jpeg";
 }
+
+}  // namespace orvex

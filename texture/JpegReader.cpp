@@ -7,6 +7,8 @@
 
 #include <jpeglib.h>
 
+namespace orvex {
+
 namespace {
 
 struct ErrorTrap {
@@ -121,3 +123,5 @@ bool DecodeJpeg(ByteView file, std::int64_t maxPixels, Picture& picture)
     picture.height = height;
     return true;
 }
+
+}  // namespace orvex

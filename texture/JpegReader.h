@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+namespace orvex {
+
 // Decodes a whole JPEG file into picture at full size, in colour. CMYK and
 // Adobe YCCK files are converted to RGB here, as libjpeg leaves them as
 // inks. Pictures of more than maxPixels pixels are refused before any
@@ -17,3 +19,5 @@
 // broken texture is worse than the message. Bytes after the last scanline
 // are not read.
 bool DecodeJpeg(ByteView file, std::int64_t maxPixels, Picture& picture);
+
+}  // namespace orvex

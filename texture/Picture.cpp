@@ -2,6 +2,8 @@
 
 #include <new>
 
+namespace orvex {
+
 bool AllocatePicture(Picture& picture, std::int64_t width, std::int64_t height,
                      std::int64_t maxPixels)
 {
@@ -17,3 +19,5 @@ bool AllocatePicture(Picture& picture, std::int64_t width, std::int64_t height,
     picture.height = static_cast<int>(height);
     return true;
 }
+
+}  // namespace orvex

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <memory>
 
+namespace orvex {
+
 static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__,
               "pixel words are packed for little-endian memory order");
 
@@ -34,3 +36,5 @@ constexpr std::uint32_t PackRgba(std::uint32_t red, std::uint32_t green, std::ui
 {
     return red | green << 8 | blue << 16 | 0xFF000000u;
 }
+
+}  // namespace orvex

@@ -7,6 +7,8 @@
 #include "JpegReader.h"
 #include "Picture.h"
 
+namespace orvex {
+
 namespace {
 
 bool ReadPicture(const std::string& fileName, Picture& picture)
@@ -33,3 +35,5 @@ std::uint32_t* LoadTexture(const std::string& fileName, int* width, int* height)
     *height = picture.height;
     return picture.pixels.release();
 }
+
+}  // namespace orvex

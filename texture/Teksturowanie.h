@@ -4,9 +4,13 @@
 #include <cstdint>
 #include <string>
 
+namespace orvex {
+
 // Reads the picture in fileName into a new buffer of width x height pixels,
 // top row first, each pixel the bytes red, green, blue, 255 in memory order.
 // The caller frees the buffer with delete[]. On any failure shows
 // "Brak pliku tekstury " + fileName, returns null and leaves *width and
 // *height as they were.
 std::uint32_t* LoadTexture(const std::string& fileName, int* width, int* height);
+
+}  // namespace orvex

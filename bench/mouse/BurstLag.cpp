@@ -9,6 +9,8 @@
 #include <unistd.h>
 #include <sys/wait.h>
 
+using namespace orvex;
+
 namespace {
 
 using Clock = BenchForm::Clock;

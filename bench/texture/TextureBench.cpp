@@ -18,6 +18,8 @@
 #include <memory>
 #include <string>
 
+using namespace orvex;
+
 namespace {
 
 constexpr int kSize = 4096;

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <optional>
 
+namespace orvex {
+
 namespace {
 
 std::optional<TShiftState>& KeyMessageShiftState()
@@ -241,3 +243,5 @@ TShiftState CurrentKeyShiftState()
         return *KeyMessageShiftState();
     return ShiftStateOf(static_cast<Uint16>(SDL_GetModState()));
 }
+
+}  // namespace orvex

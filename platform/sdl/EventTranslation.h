@@ -5,6 +5,8 @@
 
 #include <SDL.h>
 
+namespace orvex {
+
 // Sends the event to the form whose window it is for, as the window
 // messages it stands for. Events of other windows are dropped.
 void DispatchEvent(const SDL_Event& event);
@@ -14,3 +16,5 @@ std::uint16_t VirtualKeyOf(SDL_Keycode key);
 
 // The modifier keys of the key message being dispatched, or of the keyboard.
 TShiftState CurrentKeyShiftState();
+
+}  // namespace orvex

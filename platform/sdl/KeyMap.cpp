@@ -1,5 +1,7 @@
 #include "EventTranslation.h"
 
+namespace orvex {
+
 namespace {
 
 struct KeyPair {
@@ -46,3 +48,5 @@ std::uint16_t VirtualKeyOf(SDL_Keycode key)
             return pair.vk;
     return 0;
 }
+
+}  // namespace orvex

@@ -7,6 +7,8 @@
 
 #include <unordered_map>
 
+namespace orvex {
+
 namespace {
 
 std::unordered_map<Uint32, HWND>& Windows()
@@ -158,3 +160,5 @@ void RestoreNativeWindow(HWND window)
     SDL_SetWindowSize(window->sdl, window->restoreBounds.w, window->restoreBounds.h);
     SDL_SetWindowPosition(window->sdl, window->restoreBounds.x, window->restoreBounds.y);
 }
+
+}  // namespace orvex

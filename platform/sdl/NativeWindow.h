@@ -8,6 +8,8 @@
 
 #include <string>
 
+namespace orvex {
+
 struct HDC__ {
     HWND window = nullptr;
 };
@@ -43,3 +45,5 @@ void FitOuterSize(HWND window, int left, int top, int width, int height);
 // resizing the window to the screen's usable area and back.
 void MaximizeNativeWindow(HWND window);
 void RestoreNativeWindow(HWND window);
+
+}  // namespace orvex

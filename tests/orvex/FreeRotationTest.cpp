@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+using namespace orvex;
+
 namespace {
 
 class FreeRotation : public OrvexTest {

@@ -2,6 +2,8 @@
 
 #include "Screen.h"
 
+using namespace orvex;
+
 namespace {
 
 using Mouse = FreshFormTest;

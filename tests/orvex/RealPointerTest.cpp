@@ -10,6 +10,8 @@
 #include <functional>
 #include <string>
 
+using namespace orvex;
+
 namespace {
 
 class RealPointer : public OrvexTest {

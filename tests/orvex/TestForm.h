@@ -7,6 +7,8 @@
 
 #include <functional>
 
+using namespace orvex;
+
 class TestForm : public TOrvex {
 public:
     static constexpr int kWidth = 160;

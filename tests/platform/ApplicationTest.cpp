@@ -6,6 +6,8 @@
 
 #include <new>
 
+using namespace orvex;
+
 namespace {
 
 // A bare form whose creation or painting can be made to throw.

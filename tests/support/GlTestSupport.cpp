@@ -9,6 +9,8 @@
 #include <ostream>
 #include <utility>
 
+using namespace orvex;
+
 DialogRecorder::DialogRecorder()
 {
     SetDialogSink([this](const DialogRecord& record) { records.push_back(record); });

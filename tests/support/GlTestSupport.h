@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+using namespace orvex;
+
 // Records every message box instead of showing it.
 class DialogRecorder {
 public:

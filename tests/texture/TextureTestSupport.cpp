@@ -9,6 +9,8 @@
 
 #include <unistd.h>
 
+using namespace orvex;
+
 std::string GeneratedPath(const std::string& fileName)
 {
     return std::string(ORVEX_TESTPICTURES_DIR) + "/" + fileName;
