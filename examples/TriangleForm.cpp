@@ -1,5 +1,5 @@
 // The smallest form of your own: a lit triangle that turns by itself.
-#include "Orvex.h"
+#include <orvex/Orvex.h>
 
 using namespace orvex;
 

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <string>
 
+#pragma GCC visibility push(default)  // the interface of a shared liborvex
 namespace orvex {
 
 // A colour 0x00BBGGRR: red in the low byte; the top byte is ignored.
@@ -117,3 +118,4 @@ std::string GlVersionText();
 std::string GluVersionText();
 
 }  // namespace orvex
+#pragma GCC visibility pop

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#pragma GCC visibility push(default)  // the interface of a shared liborvex
 namespace orvex {
 
 class TForm;
@@ -77,3 +78,4 @@ private:
 extern TApplication Application;
 
 }  // namespace orvex
+#pragma GCC visibility pop

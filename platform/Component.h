@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#pragma GCC visibility push(default)  // the interface of a shared liborvex
 namespace orvex {
 
 class TObject {
@@ -34,3 +35,4 @@ private:
 };
 
 }  // namespace orvex
+#pragma GCC visibility pop

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#pragma GCC visibility push(default)  // the interface of a shared liborvex
 namespace orvex {
 
 struct HWND__;
@@ -35,3 +36,4 @@ void ShowInformationBox(HWND owner, const std::string& text, const std::string& 
 void ShowErrorBox(const std::string& text, const std::string& title);
 
 }  // namespace orvex
+#pragma GCC visibility pop

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#pragma GCC visibility push(default)  // the interface of a shared liborvex
 namespace orvex {
 
 class Exception : public std::runtime_error {
@@ -13,3 +14,4 @@ public:
 };
 
 }  // namespace orvex
+#pragma GCC visibility pop

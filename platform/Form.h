@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#pragma GCC visibility push(default)  // the interface of a shared liborvex
 namespace orvex {
 
 struct HWND__;
@@ -99,3 +100,4 @@ private:
 };
 
 }  // namespace orvex
+#pragma GCC visibility pop

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#pragma GCC visibility push(default)  // the interface of a shared liborvex
 namespace orvex {
 
 struct HWND__;
@@ -60,3 +61,4 @@ struct GlSurfaceFaults {
 GlSurfaceFaults& GlFaults();
 
 }  // namespace orvex
+#pragma GCC visibility pop

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#pragma GCC visibility push(default)  // the interface of a shared liborvex
 namespace orvex {
 
 using WPARAM = std::uintptr_t;
@@ -109,3 +110,4 @@ constexpr WPARAM MakeWParam(unsigned low, unsigned high)
 }
 
 }  // namespace orvex
+#pragma GCC visibility pop

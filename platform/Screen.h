@@ -1,6 +1,7 @@
 // The size of the screen in pixels.
 #pragma once
 
+#pragma GCC visibility push(default)  // the interface of a shared liborvex
 namespace orvex {
 
 class TScreen {
@@ -12,3 +13,4 @@ public:
 extern TScreen* Screen;
 
 }  // namespace orvex
+#pragma GCC visibility pop

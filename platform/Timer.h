@@ -8,6 +8,7 @@
 #include <chrono>
 #include <functional>
 
+#pragma GCC visibility push(default)  // the interface of a shared liborvex
 namespace orvex {
 
 class TTimer : public TComponent {
@@ -44,3 +45,4 @@ private:
 };
 
 }  // namespace orvex
+#pragma GCC visibility pop

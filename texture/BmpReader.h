@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#pragma GCC visibility push(default)  // the interface of a shared liborvex
 namespace orvex {
 
 // Decodes a whole BMP file into picture. Pictures of more than maxPixels
@@ -14,3 +15,4 @@ namespace orvex {
 bool DecodeBmp(ByteView file, std::int64_t maxPixels, Picture& picture);
 
 }  // namespace orvex
+#pragma GCC visibility pop

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#pragma GCC visibility push(default)  // the interface of a shared liborvex
 namespace orvex {
 
 class ByteView {
@@ -39,3 +40,4 @@ inline std::uint32_t ReadLe32(const std::uint8_t* p)
 }
 
 }  // namespace orvex
+#pragma GCC visibility pop

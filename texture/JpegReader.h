@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#pragma GCC visibility push(default)  // the interface of a shared liborvex
 namespace orvex {
 
 // Decodes a whole JPEG file into picture at full size, in colour. CMYK and
@@ -21,3 +22,4 @@ namespace orvex {
 bool DecodeJpeg(ByteView file, std::int64_t maxPixels, Picture& picture);
 
 }  // namespace orvex
+#pragma GCC visibility pop

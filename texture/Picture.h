@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 
+#pragma GCC visibility push(default)  // the interface of a shared liborvex
 namespace orvex {
 
 static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__,
@@ -38,3 +39,4 @@ constexpr std::uint32_t PackRgba(std::uint32_t red, std::uint32_t green, std::ui
 }
 
 }  // namespace orvex
+#pragma GCC visibility pop

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#pragma GCC visibility push(default)  // the interface of a shared liborvex
 namespace orvex {
 
 // Reads the picture in fileName into a new buffer of width x height pixels,
@@ -14,3 +15,4 @@ namespace orvex {
 std::uint32_t* LoadTexture(const std::string& fileName, int* width, int* height);
 
 }  // namespace orvex
+#pragma GCC visibility pop

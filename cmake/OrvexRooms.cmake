@@ -1,0 +1,38 @@
+# The library's rooms (platform/, orvex/, texture/) each compile once into an
+# object library. Of those objects the rooms make the tree's own static
+# libraries, which the tests, benchmarks and the demo link with every symbol
+# reachable, and package/ makes the libraries that are installed, shared or
+# static as BUILD_SHARED_LIBS says, which show the public interface only.
+
+set(ORVEX_INCLUDE_DIR ${PROJECT_BINARY_DIR}/include)
+
+# An object library of the room, ready to go into a shared library: hidden
+# symbols unless a public header marks them, position-independent code.
+function(orvex_add_objects target)
+  add_library(${target} OBJECT ${ARGN})
+  set_target_properties(${target} PROPERTIES
+    CXX_VISIBILITY_PRESET hidden
+    VISIBILITY_INLINES_HIDDEN ON
+    POSITION_INDEPENDENT_CODE ON)
+endfunction()
+
+# Names the room's headers that a user's code includes. They are copied flat
+# into the build's include/orvex/, so that <orvex/Orvex.h> works for a
+# project that adds this tree, and installed into <prefix>/include/orvex/;
+# they include one another with quotes, which holds in one flat folder.
+function(orvex_public_headers)
+  foreach(header IN LISTS ARGN)
+    get_filename_component(name ${header} NAME)
+    configure_file(${header} ${ORVEX_INCLUDE_DIR}/orvex/${name} COPYONLY)
+    set_property(GLOBAL APPEND PROPERTY ORVEX_PUBLIC_HEADERS ${CMAKE_CURRENT_SOURCE_DIR}/${header})
+  endforeach()
+endfunction()
+
+# One of the tree's own static libraries. A parent project builds only the
+# installed ones (package/), unless it asks for these by name.
+function(orvex_add_tree_library target)
+  add_library(${target} STATIC)
+  if(NOT PROJECT_IS_TOP_LEVEL)
+    set_target_properties(${target} PROPERTIES EXCLUDE_FROM_ALL ON)
+  endif()
+endfunction()

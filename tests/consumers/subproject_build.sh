@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Configures and builds tests/consumers/subproject, which takes the Orvex
+# tree in as a subproject, into WORK. A shared build also shows that the
+# libraries carry their SONAME and export the public interface only.
+# Arguments: CMAKE SOURCE_DIR WORK CXX add_subdirectory|fetchcontent static|shared
+set -euo pipefail
+cmake=$1 source=$2 work=$3 cxx=$4 way=$5 kind=$6
+
+fetch=OFF
+[ "$way" = fetchcontent ] && fetch=ON
+shared=OFF
+[ "$kind" = shared ] && shared=ON
+"$cmake" -S "$source/tests/consumers/subproject" -B "$work" -DCMAKE_CXX_COMPILER="$cxx" \
+    -DORVEX_SOURCE_DIR="$source" -DCONSUMER_FETCHCONTENT="$fetch" -DBUILD_SHARED_LIBS="$shared"
+"$cmake" --build "$work" -j 4
+[ "$kind" = shared ] || exit 0
+
+failures=0
+check() {  # LABEL CONDITION...
+    local label=$1
+    shift
+    if "$@"; then echo "ok   $label"; else echo "FAIL $label"; failures=$((failures + 1)); fi
+}
+library() { find "$work" -name "lib$1.so.1.1.0" -print -quit; }
+exports() { nm -D --defined-only -C "$(library "$1")"; }
+exports_name() { exports "$1" | grep -- "$2" >/dev/null; }
+hides_name() { ! exports_name "$1" "$2"; }
+soname_is() { readelf -d "$(library "$1")" | grep -q "(SONAME).*\[$2\]"; }
+
+for name in orvex orvex_texture orvex_readers; do
+    check "lib$name.so.1.1.0 carries the SONAME lib$name.so.1" soname_is "$name" "lib$name.so.1"
+done
+check "liborvex exports TOrvex" exports_name orvex 'orvex::TOrvex::RenderFrame()'
+check "liborvex exports the application object" exports_name orvex 'orvex::Application$'
+check "liborvex_texture exports LoadTexture" exports_name orvex_texture 'orvex::LoadTexture('
+check "liborvex_readers exports DecodeJpeg" exports_name orvex_readers 'orvex::DecodeJpeg('
+for internal in 'orvex::FloatToStr' 'orvex::NativeWindow' 'orvex::TimerList' 'orvex::TraceStep' 'orvex::DispatchEvent'; do
+    check "liborvex hides $internal" hides_name orvex "$internal"
+done
+check "liborvex_texture hides the file reading" hides_name orvex_texture 'orvex::ReadRegularFile'
+[ "$failures" -eq 0 ]
