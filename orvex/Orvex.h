@@ -1,7 +1,8 @@
-// TOrvex: a form whose whole client area is an OpenGL surface. It owns the
-// rendering context and draws every frame (background, the stationary
-// room, camera, axes, scene transform, swap); a derived form supplies the
-// scene by overriding DrawScene, and its lights by overriding SetupLights.
+/// @file
+/// TOrvex: a form whose whole client area is an OpenGL surface. It owns the
+/// rendering context and draws every frame (background, the stationary
+/// room, camera, axes, scene transform, swap); a derived form supplies the
+/// scene by overriding DrawScene, and its lights by overriding SetupLights.
 #pragma once
 
 #include "Application.h"
@@ -18,92 +19,152 @@
 #include <string>
 
 #pragma GCC visibility push(default)  // the interface of a shared liborvex
+/// The whole library: the framework form, its platform layer and the
+/// texture loader. Everything runs on one thread, the GUI thread, that
+/// calls TApplication::Run: messages, timer ticks and every frame; nothing
+/// here locks, and no call may come from another thread.
 namespace orvex {
 
-// A colour 0x00BBGGRR: red in the low byte; the top byte is ignored.
+/// A colour 0x00BBGGRR: red in the low byte; the top byte is ignored.
 using TColor = std::uint32_t;
 
+/// A form whose whole client area is an OpenGL 1.1 surface, with a camera
+/// that the mouse turns, moves and zooms.
+///
+/// Its life: TApplication::CreateForm constructs the derived form, then
+/// calls the virtual Create(); TOrvex::Create() makes the GL context current
+/// and sets up the viewport and lighting, reaching the derived form's
+/// overrides (SetupLights). TApplication::Run shows the form and draws it
+/// on every paint and resize, mouse drag, wheel step and rotation tick,
+/// through RenderFrame, which calls DrawScene. Esc or the window's close button
+/// closes it (TForm::OnClose runs first) and ends Run; the destructor
+/// releases the context.
+///
+/// There is no render loop: a frame is drawn when something changed.
+/// KolorTla, NatezenieSwiatlaOtoczenia and Mgla draw a frame at once when
+/// set; the plain fields (R, Phi, Theta, X, Y, NieruchomyPokoj,
+/// Teksturowanie, ShowAxes, ...) show from the next frame; call
+/// RenderFrame to show them now.
 class TOrvex : public TForm {
 public:
+    /// Creates the rotation timer (10 ms, disabled); the window and the
+    /// context come in Create().
     explicit TOrvex(TComponent* owner, TFormResource resource = {});
+    /// Releases the rendering and device contexts and ends the message loop.
     ~TOrvex() override;
 
-    // Acquires the device and rendering contexts, sets the viewport, the
-    // projection and the lighting, and writes the caption. Each failed
-    // step is reported once and the next one runs regardless.
+    /// Acquires the device and rendering contexts, sets the viewport, the
+    /// projection and the lighting, and writes the caption. Each failed
+    /// step is reported once and the next one runs regardless. A derived
+    /// form calls it first in its own Create().
     void Create() override;
 
+    /// Runs TForm::WndProc first, then redraws on a paint or size, acts on
+    /// Enter (maximise, restore), Esc (close) and F1 (ShowAbout), and moves
+    /// the camera with the mouse while ObslugaMyszy is set.
     void WndProc(TMessage& message) override;
 
-    // Renders and presents one frame.
+    /// Renders and presents one frame: clears to KolorTla, draws the room,
+    /// places the camera and the scene's rotation, calls DrawScene, swaps.
     virtual void RenderFrame();
-    // The derived form's scene, drawn with the camera and scene transform
-    // on the model-view matrix.
+    /// The derived form's scene, drawn from every RenderFrame with the
+    /// camera and the scene's rotation on the model-view matrix.
     virtual void DrawScene() = 0;
-    // The F1 box.
+    /// What F1 shows: here a box with the GL and GLU versions.
     virtual void ShowAbout();
-    // Lighting, blending and fog; calls SetupLights between them.
+    /// Lighting, blending and fog, calling SetupLights between them; runs
+    /// from Create(), on every resize and on a change of the ambient light.
     virtual void InitLighting();
-    // The derived form's lights; none here.
+    /// The derived form's lights, defined and enabled; none here. Called
+    /// from InitLighting with whatever model-view matrix the last frame left.
     virtual void SetupLights();
 
+    /// Chooses and sets the frame's pixel format on the device context;
+    /// false when none fits or it cannot be set.
     bool SetupPixelFormat(HDC dc);
+    /// Fits the viewport and projection to the client area, then InitLighting.
     void SetViewport();
+    /// Maximises or restores the window (Enter).
     void ToggleFullScreen();
+    /// The three axes from the origin, length units long.
     void DrawAxes(float length);
+    /// The stationary room: a box open towards the viewer, in eye coordinates.
     void DrawRoom(float depth, float halfSize);
 
-    // Sets the speeds (and the damping when it is not negative) and starts
-    // the rotation timer.
+    /// Sets the speeds (and the damping when it is not negative) and starts
+    /// the rotation timer, whose ticks turn the scene and draw it.
     void StartFreeRotation(float speedPhi, float speedTheta, float damping);
-    // Writes the camera values into the caption.
+    /// Writes the camera values into the caption.
     void ShowCameraInfo();
 
-    // Properties whose change shows at once.
+    /// The background colour.
     TColor KolorTla() const { return FKolorTla; }
+    /// Sets the background colour and draws a frame at once.
     void SetKolorTla(TColor color);
+    /// The global ambient light, 0 to 1.
     float NatezenieSwiatlaOtoczenia() const { return FNatezenieSwiatlaOtoczenia; }
+    /// Sets the ambient light (clamped to 0 to 1), runs InitLighting and
+    /// draws a frame at once.
     void SetNatezenieSwiatlaOtoczenia(float intensity);
-    // The OpenGL fog switch itself.
+    /// The OpenGL fog switch itself.
     bool Mgla() const;
+    /// Switches GL fog (white, linear, 0 to 100) and draws a frame at once.
     void SetMgla(bool fog);
 
+    /// The window's device context, from Create() on.
     HDC DeviceContext = nullptr;
+    /// The form's GL context, current from Create() to the destructor.
     HGLRC RenderingContext = nullptr;
 
 private:
     TColor FKolorTla = 0;
 
 public:
+    /// The mouse moves the camera: left drag turns, right drag moves, the
+    /// wheel moves the eye nearer or farther.
     bool ObslugaMyszy = true;
-    int MouseDownX = 0;
-    int MouseDownY = 0;
-    float Phi = 0.0f;
-    float Theta = 0.0f;
-    float R = 10.0f;
-    float DPhi = 0.0f;
-    float DTheta = 0.0f;
-    float X = 0.0f;
-    float Y = 0.0f;
-    float DX = 0.0f;
-    float DY = 0.0f;
-    int LastMouseX = 0;
-    int LastMouseY = 0;
-    float SpeedPhi = 0.0f;
-    float SpeedTheta = 0.0f;
-    bool SwobodneObroty = true;
-    TTimer* RotationTimer = nullptr;
-    float SwobodneObrotyWygaszanie = 0.3f;
+    /// @name Camera
+    /// The drawn view is always the committed angles and pan plus the
+    /// pending offsets of a drag in progress.
+    //@{
+    int MouseDownX = 0;    ///< Where the last press was, in client pixels.
+    int MouseDownY = 0;    ///< Where the last press was, in client pixels.
+    float Phi = 0.0f;      ///< The committed turn about Y, degrees.
+    float Theta = 0.0f;    ///< The committed turn about X, degrees.
+    float R = 10.0f;       ///< The eye's distance from the origin.
+    float DPhi = 0.0f;     ///< The pending turn about Y of a left drag.
+    float DTheta = 0.0f;   ///< The pending turn about X of a left drag.
+    float X = 0.0f;        ///< The committed pan, sideways.
+    float Y = 0.0f;        ///< The committed pan, up.
+    float DX = 0.0f;       ///< The pending pan of a right drag, sideways.
+    float DY = 0.0f;       ///< The pending pan of a right drag, up.
+    int LastMouseX = 0;    ///< The drag's previous position, in client pixels.
+    int LastMouseY = 0;    ///< The drag's previous position, in client pixels.
+    //@}
+    /// @name Free rotation
+    //@{
+    float SpeedPhi = 0.0f;     ///< Degrees about Y that a 10 ms tick adds, times 10.
+    float SpeedTheta = 0.0f;   ///< Degrees about X that a 10 ms tick adds, times 10.
+    bool SwobodneObroty = true;  ///< A left drag let go while moving keeps the scene turning.
+    TTimer* RotationTimer = nullptr;  ///< Ticks the free rotation; disabled while it stands.
+    float SwobodneObrotyWygaszanie = 0.3f;  ///< How fast the free rotation slows down; 0 never.
+    //@}
 
 private:
     float FNatezenieSwiatlaOtoczenia = 0.3f;
 
 public:
+    /// The window is maximised.
     bool FullScreen = false;
+    /// Draws the stationary room, which the camera does not move.
     bool NieruchomyPokoj = false;
+    /// The room's colour.
     TColor NieruchomyPokoj_Kolor = 0x00FF0000;
+    /// GL texturing is on while DrawScene runs.
     bool Teksturowanie = true;
+    /// The caption shows the camera values as they change.
     bool InfoInCaption = false;
+    /// Draws the axes before and after the scene.
     bool ShowAxes = false;
 
 private:
@@ -113,8 +174,9 @@ private:
     void RotationTimerTimer(TObject* sender);
 };
 
-// The version texts of the current context; empty when there are none.
+/// The OpenGL version text of the current context; empty when there is none.
 std::string GlVersionText();
+/// The GLU version text; empty when there is none.
 std::string GluVersionText();
 
 }  // namespace orvex

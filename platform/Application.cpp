@@ -1,3 +1,42 @@
+// The platform layer: our own small toolkit of forms over SDL2 on X11 (the
+// only room that includes SDL). This file runs the application and its
+// message loop; the rest of platform/ is listed below by what it does.
+//
+// Implemented:
+//  - One message loop on the calling thread (the GUI thread): it sleeps in
+//    SDL until the next event or the next timer deadline, then dispatches.
+//  - Messages, translated from SDL events in sdl/EventTranslation.cpp in
+//    Win32 numbering and packing: WM_SIZE (restored or maximised, drawable
+//    pixels), WM_PAINT (on expose), WM_CLOSE, WM_SYSCOMMAND (SC_MAXIMIZE,
+//    SC_RESTORE), WM_KEYDOWN (auto-repeats included; key codes of
+//    sdl/KeyMap.cpp: letters, digits, F1 to F12, the keypad, arrows and
+//    editing keys, modifiers, the usual punctuation), WM_LBUTTON/RBUTTON/
+//    MBUTTONDOWN and UP with the mouse captured while a button is held,
+//    WM_MOUSEMOVE, WM_MOUSEWHEEL (in 120ths of a notch, fine wheels
+//    included, at the screen position). The MK_ flags and the Shift, Ctrl
+//    and Alt state go with each.
+//  - Timers (Timer.cpp, TimerList.cpp): ticks on the GUI thread between
+//    messages; a late tick fires once.
+//  - Forms (Form.cpp, sdl/NativeWindow.cpp): resizable top-level windows
+//    placed by their outer size, the window manager's frame included once
+//    it tells it; maximise and restore, with or without a window manager;
+//    captions in UTF-8; key preview and close handlers.
+//  - The GL surface (GlSurface.cpp): an OpenGL context per window from a
+//    Win32-style pixel format request, swaps without waiting for the
+//    vertical blank.
+//  - Modal message boxes (Dialogs.cpp), through a sink that tests replace.
+//  - The primary screen's size (Screen.cpp); high-DPI windows, their
+//    positions given in drawable pixels.
+//
+// Not implemented:
+//  - Key-up, character and text input messages; IME and dead keys.
+//  - Minimise as a message (SC_MINIMIZE is never sent), WM_SIZING (sizes
+//    come only once done), focus, activation and mouse-leave messages.
+//  - Multiple monitors: Screen is the primary display only.
+//  - Touch, pen, gamepads, the clipboard, drag and drop, mouse cursors.
+//  - Any thread but the GUI thread: nothing here locks.
+//  - Window systems other than X11 and Wayland through SDL; window-manager
+//    specifics are tested on X11 only.
 #include "Application.h"
 
 #include "Dialogs.h"

@@ -1,5 +1,6 @@
-// The application object: platform start-up, the forms it owns and the
-// message loop.
+/// @file
+/// The application object: platform start-up, the forms it owns and the
+/// message loop.
 #pragma once
 
 #include "Component.h"
@@ -13,18 +14,23 @@ namespace orvex {
 
 class TForm;
 
+/// The one application of the program, #Application. A program calls
+/// Initialize, CreateForm for each form, Run, and Finalize at the end.
 class TApplication : public TComponent {
 public:
+    /// Starts nothing yet: Initialize does.
     TApplication();
     ~TApplication() override;
 
-    // Starts the window system. Throws Exception when no display can be
-    // opened: a window nobody can see is refused.
+    /// Starts the window system. Throws Exception when no display can be
+    /// opened: a window nobody can see is refused.
     void Initialize();
 
-    // Constructs the form, stores it in ref, makes the first one the main
-    // form, then runs its creation step. A form whose creation throws is
-    // freed and ref is cleared before the exception passes on.
+    /// Constructs the form, stores it in ref, makes the first one the main
+    /// form, then runs its creation step (TForm::Create), when the object is
+    /// whole and virtual calls reach the form's overrides. A form whose
+    /// creation throws is freed and ref is cleared before the exception
+    /// passes on.
     template <class FormClass>
     void CreateForm(FormClass*& ref)
     {
@@ -40,28 +46,35 @@ public:
         }
     }
 
-    // Shows the main form and processes messages until the application is
-    // told to end.
+    /// Shows the main form and processes messages until the application is
+    /// told to end (its main form closed, Terminate, PostQuitMessage). An
+    /// exception from a message handler is shown in a box and the loop goes on.
     void Run();
-    // Processes every message waiting now, then the due timers; never blocks.
+    /// Processes every message waiting now, then the due timers; never blocks.
     void ProcessMessages();
-    // Waits for the next message or timer tick (at most timeoutMs, -1 for no
-    // limit) and processes it. False when nothing came.
+    /// Waits for the next message or timer tick (at most timeoutMs, -1 for no
+    /// limit) and processes it. False when nothing came.
     bool HandleMessage(int timeoutMs = -1);
 
+    /// Ends Run after the message being processed.
     void Terminate() { terminated_ = true; }
+    /// True once the application is told to end.
     bool Terminated() const { return terminated_; }
-    // Ends the message loop, as the quit message of the window system does.
+    /// Ends the message loop, as the quit message of the window system does.
     void PostQuitMessage(int exitCode);
 
+    /// Shows the exception's text in an error box titled Title.
     void ShowException(const std::exception& e);
 
-    // Frees every form, then stops the window system.
+    /// Frees every form, then stops the window system.
     void Finalize();
 
+    /// The first form created; closing it ends the application.
     TForm* MainForm() const { return mainForm_; }
+    /// Called by a form that is going away.
     void ForgetForm(TForm* form);
 
+    /// The title of ShowMessage's and ShowException's boxes.
     std::string Title = "Orvex";
 
 private:
@@ -75,6 +88,7 @@ private:
     bool started_ = false;
 };
 
+/// The program's application object.
 extern TApplication Application;
 
 }  // namespace orvex

@@ -1,4 +1,5 @@
-// Ownership as forms and timers need it: an owner frees what it owns.
+/// @file
+/// Ownership as forms and timers need it: an owner frees what it owns.
 #pragma once
 
 #include <vector>
@@ -6,24 +7,29 @@
 #pragma GCC visibility push(default)  // the interface of a shared liborvex
 namespace orvex {
 
+/// The root of the framework's classes; the sender of every event.
 class TObject {
 public:
     virtual ~TObject() = default;
 };
 
+/// An object that an owner frees, and that frees what it owns.
 class TComponent : public TObject {
 public:
+    /// Joins owner's components (none for a null owner).
     explicit TComponent(TComponent* owner);
+    /// Frees the owned components, then leaves the owner.
     ~TComponent() override;
 
     TComponent(const TComponent&) = delete;
     TComponent& operator=(const TComponent&) = delete;
 
+    /// How many components this one owns.
     int ComponentCount() const { return static_cast<int>(owned_.size()); }
 
 protected:
-    // Frees the owned components, newest first; a destructor that must
-    // release its own resources after its children calls it early.
+    /// Frees the owned components, newest first; a destructor that must
+    /// release its own resources after its children calls it early.
     void DestroyComponents();
 
 private:

@@ -1,5 +1,7 @@
-// The OpenGL drawing surface of a window: its device context, pixel format,
-// rendering context and buffer swap.
+/// @file
+/// The OpenGL drawing surface of a window: its device context, pixel format,
+/// rendering context and buffer swap, in the terms of Windows' GDI and WGL.
+/// TOrvex does all of it; a form of its own rarely needs these.
 #pragma once
 
 #include <cstdint>
@@ -10,54 +12,62 @@ namespace orvex {
 struct HWND__;
 using HWND = HWND__*;
 struct HDC__;
+/// A window's device context.
 using HDC = HDC__*;
 struct HGLRC__;
+/// An OpenGL rendering context.
 using HGLRC = HGLRC__*;
 
-// A pixel format request, in the terms of a Windows pixel format
-// descriptor.
+/// A pixel format request, in the terms of a Windows pixel format
+/// descriptor.
 struct TPixelFormat {
+    /// The flags' bits.
     enum Flags : std::uint32_t { DrawToWindow = 0x04, SupportOpenGL = 0x20, DoubleBuffer = 0x01 };
+    /// RGBA or colour-index pixels.
     enum class Type { Rgba, ColorIndex };
+    /// The plane drawn into.
     enum class Layer { Main, Overlay, Underlay };
 
-    std::uint32_t flags = 0;
-    Type pixelType = Type::Rgba;
-    int colorBits = 0;
-    int alphaBits = 0;
-    int accumBits = 0;
-    int depthBits = 0;
-    int stencilBits = 0;
-    int auxBuffers = 0;
-    Layer layer = Layer::Main;
+    std::uint32_t flags = 0;      ///< Flags bits.
+    Type pixelType = Type::Rgba;  ///< RGBA or colour-index pixels.
+    int colorBits = 0;            ///< Colour bits per pixel, alpha excluded.
+    int alphaBits = 0;            ///< Alpha bits per pixel.
+    int accumBits = 0;            ///< Accumulation buffer bits.
+    int depthBits = 0;            ///< Depth buffer bits.
+    int stencilBits = 0;          ///< Stencil buffer bits.
+    int auxBuffers = 0;           ///< Auxiliary buffers.
+    Layer layer = Layer::Main;    ///< The plane drawn into.
 };
 
-// The window's device context, held for the window's whole life; null when
-// the window does not exist.
+/// The window's device context, held for the window's whole life; null when
+/// the window does not exist.
 HDC GetDC(HWND window);
+/// Gives the device context back.
 void ReleaseDC(HWND window, HDC dc);
 
-// A format index for the request, 0 when none fits.
+/// A format index for the request, 0 when none fits.
 int ChoosePixelFormat(HDC dc, const TPixelFormat& request);
-// True when the window now draws with the chosen format.
+/// True when the window now draws with the chosen format.
 bool SetPixelFormat(HDC dc, int index, const TPixelFormat& request);
 
-// A new context for the window (not made current), or null.
+/// A new context for the window (not made current), or null.
 HGLRC CreateContext(HDC dc);
-// Makes the context current on this thread; (nullptr, nullptr) leaves the
-// thread without a context. False on failure.
+/// Makes the context current on this thread; (nullptr, nullptr) leaves the
+/// thread without a context. False on failure.
 bool MakeCurrent(HDC dc, HGLRC context);
+/// Deletes the context; false when there is none.
 bool DeleteContext(HGLRC context);
-// Presents the back buffer at once, not waiting for the vertical blank.
+/// Presents the back buffer at once, not waiting for the vertical blank.
 bool SwapBuffers(HDC dc);
 
-// Test hooks: make a step fail, and watch the steps as they run.
+/// Test hooks: each set switch makes its step fail.
 struct GlSurfaceFaults {
-    bool choosePixelFormat = false;
-    bool setPixelFormat = false;
-    bool createContext = false;
-    bool makeCurrent = false;
+    bool choosePixelFormat = false;  ///< ChoosePixelFormat finds none.
+    bool setPixelFormat = false;     ///< SetPixelFormat fails.
+    bool createContext = false;      ///< CreateContext gives null.
+    bool makeCurrent = false;        ///< MakeCurrent fails.
 };
+/// The switches of the test hooks, all off unless a test sets them.
 GlSurfaceFaults& GlFaults();
 
 }  // namespace orvex

@@ -1,5 +1,6 @@
-// Window messages as the framework sees them: Win32-style numbers and
-// packing, produced by the SDL event translation of the platform layer.
+/// @file
+/// Window messages as the framework sees them: Win32-style numbers and
+/// packing, produced by the SDL event translation of the platform layer.
 #pragma once
 
 #include <cstdint>
@@ -7,17 +8,24 @@
 #pragma GCC visibility push(default)  // the interface of a shared liborvex
 namespace orvex {
 
-using WPARAM = std::uintptr_t;
-using LPARAM = std::intptr_t;
-using LRESULT = std::intptr_t;
+using WPARAM = std::uintptr_t;   ///< A message's first parameter.
+using LPARAM = std::intptr_t;    ///< A message's second parameter.
+using LRESULT = std::intptr_t;   ///< A message's result.
 
+/// One window message, as TForm::WndProc receives it.
 struct TMessage {
-    unsigned Msg = 0;
-    WPARAM WParam = 0;
-    LPARAM LParam = 0;
-    LRESULT Result = 0;
+    unsigned Msg = 0;    ///< The message number, one of the WM_ constants.
+    WPARAM WParam = 0;   ///< Key code, size kind, system command or mouse key flags.
+    LPARAM LParam = 0;   ///< Client size or pointer position: x in the low word, y in the high word.
+    LRESULT Result = 0;  ///< What the processing answers.
 };
 
+/// @name Window messages
+//@{
+/// A window message number (TMessage::Msg), as Win32 numbers it. Mouse
+/// messages carry the pointer's client position in LParam and the MK_
+/// flags in WParam's low word; the wheel's delta (in WHEEL_DELTA steps)
+/// is WParam's high word; WM_KEYDOWN carries a VK_ code.
 constexpr unsigned WM_SIZE = 0x0005;
 constexpr unsigned WM_PAINT = 0x000F;
 constexpr unsigned WM_CLOSE = 0x0010;
@@ -32,17 +40,26 @@ constexpr unsigned WM_MBUTTONDOWN = 0x0207;
 constexpr unsigned WM_MBUTTONUP = 0x0208;
 constexpr unsigned WM_MOUSEWHEEL = 0x020A;
 constexpr unsigned WM_SIZING = 0x0214;
+//@}
 
-// WM_SIZE kinds (WParam)
+/// @name Size kinds
+//@{
+/// A WM_SIZE kind (WParam).
 constexpr WPARAM SIZE_RESTORED = 0;
 constexpr WPARAM SIZE_MAXIMIZED = 2;
+//@}
 
-// WM_SYSCOMMAND codes (WParam & 0xFFF0)
+/// @name System commands
+//@{
+/// A WM_SYSCOMMAND code (WParam & 0xFFF0).
 constexpr WPARAM SC_MINIMIZE = 0xF020;
 constexpr WPARAM SC_MAXIMIZE = 0xF030;
 constexpr WPARAM SC_RESTORE = 0xF120;
+//@}
 
-// Mouse message key flags (low word of WParam)
+/// @name Mouse key flags
+//@{
+/// A button or modifier held with a mouse message (low word of WParam).
 constexpr WPARAM MK_LBUTTON = 0x0001;
 constexpr WPARAM MK_RBUTTON = 0x0002;
 constexpr WPARAM MK_SHIFT = 0x0004;
@@ -50,11 +67,16 @@ constexpr WPARAM MK_CONTROL = 0x0008;
 constexpr WPARAM MK_MBUTTON = 0x0010;
 constexpr WPARAM MK_XBUTTON1 = 0x0020;
 constexpr WPARAM MK_XBUTTON2 = 0x0040;
+//@}
 
-// One wheel notch
+/// One wheel notch.
 constexpr int WHEEL_DELTA = 120;
 
-// Virtual key codes
+/// @name Virtual key codes
+//@{
+/// A key of WM_KEYDOWN (WParam) and of TForm::OnKeyDown, as Win32 numbers
+/// it; letters and the main keyboard's digits are their upper-case ASCII
+/// codes ('A', '0').
 constexpr std::uint16_t VK_BACK = 0x08;
 constexpr std::uint16_t VK_TAB = 0x09;
 constexpr std::uint16_t VK_RETURN = 0x0D;
@@ -97,13 +119,18 @@ constexpr std::uint16_t VK_OEM_4 = 0xDB;      // '['
 constexpr std::uint16_t VK_OEM_5 = 0xDC;      // '\'
 constexpr std::uint16_t VK_OEM_6 = 0xDD;      // ']'
 constexpr std::uint16_t VK_OEM_7 = 0xDE;      // '''
+//@}
 
+/// The low 16 bits.
 constexpr std::uint16_t LoWord(std::uintptr_t v) { return static_cast<std::uint16_t>(v & 0xFFFF); }
+/// Bits 16 to 31.
 constexpr std::uint16_t HiWord(std::uintptr_t v) { return static_cast<std::uint16_t>((v >> 16) & 0xFFFF); }
+/// low in the low word, high in the high word.
 constexpr LPARAM MakeLParam(unsigned low, unsigned high)
 {
     return static_cast<LPARAM>((low & 0xFFFFu) | ((high & 0xFFFFu) << 16));
 }
+/// low in the low word, high in the high word.
 constexpr WPARAM MakeWParam(unsigned low, unsigned high)
 {
     return static_cast<WPARAM>((low & 0xFFFFu) | ((high & 0xFFFFu) << 16));

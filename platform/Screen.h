@@ -1,15 +1,21 @@
-// The size of the screen in pixels.
+/// @file
+/// The size of the screen in pixels.
 #pragma once
 
 #pragma GCC visibility push(default)  // the interface of a shared liborvex
 namespace orvex {
 
+/// The primary screen.
 class TScreen {
 public:
+    /// The width in pixels; 0 before TApplication::Initialize.
     int Width() const;
+    /// The height in pixels; 0 before TApplication::Initialize.
     int Height() const;
 };
 
+/// The primary screen. Xlib's ::Screen is a different thing: name ours orvex::Screen
+/// where both are seen.
 extern TScreen* Screen;
 
 }  // namespace orvex

@@ -1,0 +1,17 @@
+#!/bin/sh
+# Builds the API reference of the public headers with Doxygen; any warning
+# (an undocumented or wrongly documented declaration) fails it.
+#   tools/docs.sh HEADERS_DIR OUTPUT_DIR
+# HEADERS_DIR is a configured build's include/orvex, where the public
+# headers are gathered; the HTML goes into OUTPUT_DIR/html.
+set -eu
+if [ $# -ne 2 ]; then
+    echo "usage: $0 HEADERS_DIR OUTPUT_DIR" >&2
+    exit 2
+fi
+headers=$(cd "$1" && pwd)
+mkdir -p "$2"
+out=$(cd "$2" && pwd)
+cd "$(dirname "$0")/../docs"
+ORVEX_DOCS_HEADERS="$headers" ORVEX_DOCS_OUT="$out" doxygen Doxyfile
+echo "wrote $out/html/index.html"
