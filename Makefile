@@ -9,13 +9,27 @@ WITH_DISPLAY := tools/with-display.sh
 # Keeps the build log free of the sub-makes' "Entering directory" lines.
 MAKEFLAGS += --no-print-directory
 
-.PHONY: deps build run test fuzz bench clean
+.PHONY: deps deps-build deps-test deps-docs build build-tests run test fuzz bench docs clean
 
-deps:
-	tools/install-deps.sh
+# Each target installs the packages of its own profile only: running the
+# demo needs no test tools.
+deps: deps-test
+deps-build:
+	tools/install-deps.sh build
+deps-test:
+	tools/install-deps.sh test
+deps-docs:
+	tools/install-deps.sh docs
 
-build: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# The library, the demo, the examples and the tools, without the tests and
+# benchmarks, whose packages the build profile does not install.
+build: deps-build
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVEX_BUILD_TESTS=OFF -DORVEX_BUILD_BENCH=OFF
+	cmake --build $(BUILD) -j$(JOBS)
+
+# Everything, the tests and benchmarks included.
+build-tests: deps-test
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVEX_BUILD_TESTS=ON -DORVEX_BUILD_BENCH=ON
 	cmake --build $(BUILD) -j$(JOBS)
 
 # The demo loads its default textures from the working folder.
@@ -26,18 +40,25 @@ run: build
 
 # A build that registers no test fails rather than passing empty. The sanitizer
 # and fuzz scripts join the run once they exist.
-test: build
+test: build-tests
 	$(WITH_DISPLAY) ctest --test-dir $(BUILD) --output-on-failure --no-tests=error -j$(JOBS)
 	if [ -f tools/sanitize-tests.sh ]; then $(WITH_DISPLAY) bash tools/sanitize-tests.sh; fi
 	if [ -f tools/fuzz.sh ]; then $(WITH_DISPLAY) bash tools/fuzz.sh 30; fi
 
-fuzz: deps
+fuzz: deps-test
 	$(WITH_DISPLAY) bash tools/fuzz.sh 600
 
 # Runs every benchmark program the build made, one after another, on one display.
-bench: build
+bench: build-tests
 	$(WITH_DISPLAY) sh -c 'for b in $$(find $(BUILD)/bench -type f -executable -name "bench_*" | sort); do \
 	  echo "== $$b"; "$$b" || exit 1; done'
+
+# The API reference of the public headers, in $(BUILD)/docs/html. Only the
+# configured list of public headers is needed, from a tree of its own.
+docs: deps-docs
+	cmake -S . -B $(BUILD)-docs -DORVEX_BUILD_TESTS=OFF -DORVEX_BUILD_BENCH=OFF -DORVEX_BUILD_TOOLS=OFF \
+	  -DORVEX_BUILD_DEMO=OFF -DORVEX_BUILD_EXAMPLES=OFF
+	tools/docs.sh $(BUILD)-docs/include/orvex $(BUILD)/docs
 
 clean:
 	rm -rf build build-* run

@@ -1,19 +1,52 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building, running and testing Orvex need.
+# Installs the Debian 12 packages that one use of Orvex needs:
+#   tools/install-deps.sh build   building the library, the demo and the tools, and running them
+#   tools/install-deps.sh test    the build's, and the tests', benchmarks' and fuzzers' tools
+#   tools/install-deps.sh docs    the API reference (make docs)
 # Asks dpkg first, so that a machine that has them all is left alone at once.
 set -euo pipefail
 
-packages=(
-  build-essential cmake pkg-config make g++   # the toolchain
-  locales                                     # locale sources, for a test locale with a decimal comma
-  libsdl2-dev libx11-dev libgl-dev libglu1-mesa-dev  # the platform layer: SDL2, X11, OpenGL, GLU
-  libgl1-mesa-dri                             # Mesa's software renderer, so GL works under Xvfb
-  libjpeg62-turbo-dev libstb-dev zlib1g-dev   # picture reading and writing
-  googletest libgtest-dev libbenchmark-dev    # the tests and the benchmarks
-  xvfb xauth xdotool                          # a headless X server and a client to probe it
-  openbox                                     # a window manager for the tests of the window frame
-  clang libclang-rt-14-dev                    # libFuzzer and the sanitizer runtimes
+build_packages=(
+  build-essential cmake pkg-config make g++     # the toolchain
+  libsdl2-dev                                   # the platform layer's window system
+  libx11-dev                                    # X11, behind SDL and for the X tools
+  libgl-dev libglu1-mesa-dev                    # OpenGL and GLU
+  libgl1-mesa-dri                               # Mesa's renderers, software included
+  libjpeg62-turbo-dev                           # the JPEG reader
+  libstb-dev                                    # stb's single-file image libraries
+  zlib1g-dev                                    # the screenshot tool's PNG output
 )
+
+test_packages=(
+  "${build_packages[@]}"
+  googletest libgtest-dev                       # the tests
+  libbenchmark-dev                              # the benchmarks
+  locales                                       # locale sources, for a test locale with a decimal comma
+  xvfb xauth                                    # a headless X server
+  xdotool                                       # a client to probe and drive it
+  openbox                                       # a window manager for the tests of the window frame
+  clang libclang-rt-14-dev                      # libFuzzer and the sanitizer runtimes
+  doxygen                                       # the reference, built by a test so that it stays whole
+)
+
+# The reference reads the public headers as the configured tree lists them.
+docs_packages=(
+  "${build_packages[@]}"
+  doxygen
+)
+
+usage() {
+  echo "usage: $0 build|test|docs" >&2
+  exit 2
+}
+
+[ $# -eq 1 ] || usage
+case "$1" in
+  build) packages=("${build_packages[@]}") ;;
+  test) packages=("${test_packages[@]}") ;;
+  docs) packages=("${docs_packages[@]}") ;;
+  *) usage ;;
+esac
 
 if ! command -v dpkg-query >/dev/null; then
   echo "install-deps: this needs Debian 12 (dpkg and apt); install by hand: ${packages[*]}" >&2
