@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs an orvex-quadric that a user's project built: its window shows, its
 # first frame has the dark blue background and the lit orange sphere, Space
-# moves to the next shape, Esc ends it with status 0.
+# moves to the next shape, F1 shows its own box, Esc ends it with status 0.
 # Arguments: QUADRIC XSHOT X_WINDOWS PPM_PROBE
 set -u
 DEMO=$1 XSHOT=$2 X_WINDOWS=$3 PPM_PROBE=$4
@@ -29,6 +29,9 @@ check "the middle shows the lit orange sphere" wait_until 10 orange_middle
 
 type_keys "$main" space
 check "Space shows the cylinder" wait_until 10 found_window 'Orvex quadric: cylinder,   F1 - keys' main
+
+type_keys "$main" F1
+answer_box About "the viewer's own box of F1"
 
 check "the viewer still runs" demo_running
 type_keys "$main" Escape
