@@ -36,9 +36,9 @@ using TColor = std::uint32_t;
 /// and sets up the viewport and lighting, reaching the derived form's
 /// overrides (SetupLights). TApplication::Run shows the form and draws it
 /// on every paint and resize, mouse drag, wheel step and rotation tick,
-/// through RenderFrame, which calls DrawScene. Esc or the window's close button
-/// closes it (TForm::OnClose runs first) and ends Run; the destructor
-/// releases the context.
+/// through RenderFrame, which calls DrawScene. Esc or the window's close
+/// button closes it (TForm::OnClose runs first), which for the main form
+/// ends Run; the destructor releases the context.
 ///
 /// There is no render loop: a frame is drawn when something changed.
 /// KolorTla, NatezenieSwiatlaOtoczenia and Mgla draw a frame at once when
