@@ -48,10 +48,12 @@ test: build-tests
 fuzz: deps-test
 	$(WITH_DISPLAY) bash tools/fuzz.sh 600
 
-# Runs every benchmark program the build made, one after another, on one display.
+# Runs every benchmark program the build made, one after another, on one
+# display, keeps their output in $(BUILD)/bench/log and prints one table of
+# every figure beside its reference. Fails when a program failed.
 bench: build-tests
-	$(WITH_DISPLAY) sh -c 'for b in $$(find $(BUILD)/bench -type f -executable -name "bench_*" | sort); do \
-	  echo "== $$b"; "$$b" || exit 1; done'
+	status=0; $(WITH_DISPLAY) bench/run-all.sh $(BUILD)/bench || status=$$?; \
+	echo; bench/table.sh $(BUILD)/bench/log; exit $$status
 
 # The API reference of the public headers, in $(BUILD)/docs/html. Only the
 # configured list of public headers is needed, from a tree of its own.

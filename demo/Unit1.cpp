@@ -70,6 +70,7 @@ void TForm1::Create()
 
 void TForm1::LoadTextures()
 {
+    MakeOwnContextCurrent();
     glGenTextures(3, GLIds);
     for (int i = 0; i < 3; ++i) {
         int width = 0;
@@ -169,7 +170,12 @@ void TForm1::SetupLights()
     glEnable(GL_LIGHT4);
 }
 
-void TForm1::FormClose(TObject*, TCloseAction&) { glDeleteTextures(3, GLIds); }
+// Close may be called straight, not through a message of this window.
+void TForm1::FormClose(TObject*, TCloseAction&)
+{
+    MakeOwnContextCurrent();
+    glDeleteTextures(3, GLIds);
+}
 
 namespace {
 

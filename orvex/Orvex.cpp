@@ -40,7 +40,8 @@ void TOrvex::Create()
     RenderingContext = CreateContext(DeviceContext);
     if (!RenderingContext)
         ShowMessage("Nie udało się pobrać uchwytu kontekstu grafiki");
-    if (!MakeCurrent(DeviceContext, RenderingContext))
+    contextMadeCurrent_ = MakeCurrent(DeviceContext, RenderingContext);
+    if (!contextMadeCurrent_)
         ShowMessage("Inicjacja grafiki OpenGL nie powiodła się");
     SetViewport();
     SetCaption("Orvex, OpenGL " + GlVersionText());
@@ -64,8 +65,15 @@ bool TOrvex::SetupPixelFormat(HDC dc)
     return SetPixelFormat(dc, index, request);
 }
 
+void TOrvex::MakeOwnContextCurrent() const
+{
+    if (contextMadeCurrent_ && !IsCurrent(RenderingContext))
+        MakeCurrent(DeviceContext, RenderingContext);
+}
+
 void TOrvex::SetViewport()
 {
+    MakeOwnContextCurrent();
     const int width = ClientWidth();
     const int height = ClientHeight();
     // A client area without width or height has no aspect: the previous
@@ -94,6 +102,9 @@ void TOrvex::ToggleFullScreen()
 
 void TOrvex::WndProc(TMessage& message)
 {
+    // The inherited processing runs the form's key and close handlers,
+    // which draw and free textures: they must find this form's context.
+    MakeOwnContextCurrent();
     TForm::WndProc(message);
     switch (message.Msg) {
     case WM_SIZE:

@@ -25,6 +25,8 @@
 /// here locks, and no call may come from another thread.
 namespace orvex {
 
+struct FrameImage;
+
 /// A colour 0x00BBGGRR: red in the low byte; the top byte is ignored.
 using TColor = std::uint32_t;
 
@@ -97,6 +99,19 @@ public:
     /// Writes the camera values into the caption.
     void ShowCameraInfo();
 
+    /// Draws a frame and writes it to a PNG file as it was drawn, before the
+    /// swap. False when no frame could be read (no context, a client area
+    /// without size) or the file not written; reason, when given, then
+    /// tells why. A frame drawn without a request reads nothing back.
+    bool SaveFrame(const std::string& path, std::string* reason = nullptr);
+
+    /// Makes this form's context the one GL calls go to, when another form's
+    /// is current; with a single form it finds its own current and does
+    /// nothing. Every entry point of the framework that calls GL runs it
+    /// first; a derived form runs it before GL work of its own outside the
+    /// framework's hooks (textures made or deleted on its own events).
+    void MakeOwnContextCurrent() const;
+
     /// The background colour.
     TColor KolorTla() const { return FKolorTla; }
     /// Sets the background colour and draws a frame at once.
@@ -168,6 +183,15 @@ public:
     bool ShowAxes = false;
 
 private:
+    // Set once the context has been made current in Create: a context that
+    // never was is not tried again frame after frame.
+    bool contextMadeCurrent_ = false;
+    // Where RenderFrame puts the picture of its frame, when SaveFrame asks.
+    FrameImage* frameGrab_ = nullptr;
+
+    bool SaveFrameOrExplain(const std::string& path, std::string& reason);
+    void GrabRequestedFrame();
+
     void HandleKey(WPARAM key);
     void HandleSystemCommand(WPARAM command);
     void HandleMouse(const TMessage& message);

@@ -7,6 +7,7 @@ namespace orvex {
 
 void TOrvex::RenderFrame()
 {
+    MakeOwnContextCurrent();
     const GlColor background = ToGlColor(FKolorTla);
     glClearColor(background.red, background.green, background.blue, 0.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -34,11 +35,13 @@ void TOrvex::RenderFrame()
         DrawAxes(1.0f);
     }
     glFlush();
+    GrabRequestedFrame();
     SwapBuffers(DeviceContext);
 }
 
 void TOrvex::InitLighting()
 {
+    MakeOwnContextCurrent();
     const GLfloat intensity = FNatezenieSwiatlaOtoczenia;
     const GLfloat ambient[] = {intensity, intensity, intensity, 1.0f};
     glEnable(GL_LIGHTING);
@@ -126,10 +129,15 @@ void TOrvex::SetNatezenieSwiatlaOtoczenia(float intensity)
     RenderFrame();
 }
 
-bool TOrvex::Mgla() const { return glIsEnabled(GL_FOG) != GL_FALSE; }
+bool TOrvex::Mgla() const
+{
+    MakeOwnContextCurrent();
+    return glIsEnabled(GL_FOG) != GL_FALSE;
+}
 
 void TOrvex::SetMgla(bool fog)
 {
+    MakeOwnContextCurrent();
     if (fog)
         glEnable(GL_FOG);
     else

@@ -113,6 +113,8 @@ bool DeleteContext(HGLRC context)
     return true;
 }
 
+bool IsCurrent(HGLRC context) { return context && SDL_GL_GetCurrentContext() == ContextOf(context); }
+
 bool SwapBuffers(HDC dc)
 {
     if (!dc || !dc->window->sdl || SDL_GL_GetCurrentWindow() != dc->window->sdl)

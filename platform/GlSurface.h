@@ -57,6 +57,9 @@ HGLRC CreateContext(HDC dc);
 bool MakeCurrent(HDC dc, HGLRC context);
 /// Deletes the context; false when there is none.
 bool DeleteContext(HGLRC context);
+/// True when the context is the one this thread draws with; asks the window
+/// system only, no GL call.
+bool IsCurrent(HGLRC context);
 /// Presents the back buffer at once, not waiting for the vertical blank.
 bool SwapBuffers(HDC dc);
 

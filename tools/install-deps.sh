@@ -13,8 +13,7 @@ build_packages=(
   libgl-dev libglu1-mesa-dev                    # OpenGL and GLU
   libgl1-mesa-dri                               # Mesa's renderers, software included
   libjpeg62-turbo-dev                           # the JPEG reader
-  libstb-dev                                    # stb's single-file image libraries
-  zlib1g-dev                                    # the screenshot tool's PNG output
+  libstb-dev                                    # stb's PNG writer, built into the framework
 )
 
 test_packages=(

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Writes docs/screenshot.png: the demo as it starts, with the default
-# textures, under an X display (a private Xvfb unless DISPLAY answers).
-# Builds nothing: give it a build folder in which the demo, xshot and the
-# textures are made.
+# Writes docs/screenshot.png: the demo's form as it spins up, with the
+# default textures, saved by the form itself under an X display (a private
+# Xvfb unless DISPLAY answers). Builds nothing: give it a build folder in
+# which demoshot and the textures are made.
 #   tools/screenshot.sh [BUILD_DIR]   (default: build)
 set -euo pipefail
 
@@ -13,9 +13,8 @@ if [ "${ORVEX_SCREENSHOT_DISPLAY:-}" != 1 ]; then
     exec env ORVEX_SCREENSHOT_DISPLAY=1 "$root/tools/with-display.sh" "$0" "$build"
 fi
 
-demo=$build/demo/orvex-demo
-xshot=$build/tools/xshot/xshot
-for needed in "$demo" "$xshot" "$build/textures/tekstura1.bmp"; do
+demoshot=$build/tools/demoshot/demoshot
+for needed in "$demoshot" "$build/textures/tekstura1.bmp"; do
     if [ ! -e "$needed" ]; then
         echo "$0: $needed is missing; build first (cmake --build $build)" >&2
         exit 1
@@ -23,34 +22,8 @@ for needed in "$demo" "$xshot" "$build/textures/tekstura1.bmp"; do
 done
 
 folder=$(mktemp -d)
-demo_pid=
-cleanup() {
-    if [ -n "$demo_pid" ]; then
-        kill "$demo_pid" 2>/dev/null || true
-        wait "$demo_pid" 2>/dev/null || true
-    fi
-    rm -rf "$folder"
-}
-trap cleanup EXIT
-
+trap 'rm -rf "$folder"' EXIT
 cp "$build"/textures/tekstura[123].bmp "$folder"/
-(cd "$folder" && exec "$demo") &
-demo_pid=$!
-
-window=
-for _ in $(seq 200); do
-    window=$(xdotool search --pid "$demo_pid" --name '^Orvex, OpenGL' 2>/dev/null | head -1) || true
-    [ -n "$window" ] && break
-    kill -0 "$demo_pid" 2>/dev/null || { echo "$0: the demo ended before its window showed" >&2; exit 1; }
-    sleep 0.1
-done
-if [ -z "$window" ]; then
-    echo "$0: the demo's window never showed" >&2
-    exit 1
-fi
-
-# Let the spin turn the cube to a view that shows three of its faces.
-sleep 2
 mkdir -p "$root/docs"
-"$xshot" -w "$window" "$root/docs/screenshot.png"
+(cd "$folder" && "$demoshot" "$root/docs/screenshot.png")
 echo "wrote $root/docs/screenshot.png"

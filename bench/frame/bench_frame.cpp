@@ -1,5 +1,6 @@
 // The cost of one demo frame drawn by the framework beside the same GL
 // calls issued straight, with no form around them.
+#include "BenchRow.h"
 #include "Unit1.h"
 
 #include <SDL.h>
@@ -140,6 +141,7 @@ int main(int argc, char** argv)
     if (framework > 0 && bare > 0) {
         std::printf("\n%-22s %14s %14s %10s\n", "one demo frame", "framework us", "bare GL us", "ratio");
         std::printf("%-22s %14.1f %14.1f %10.4f\n", "870x500, median of 15", framework, bare, framework / bare);
+        PrintBenchRow("one demo frame 870x500 (median of 15)", framework, "the same GL calls, bare", bare, "us");
     }
     demo.reset();
     Application.Finalize();

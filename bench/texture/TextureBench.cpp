@@ -1,5 +1,6 @@
 // Decoding speed and peak heap of the texture loader on 4096 x 4096
 // pictures, beside stb_image for BMP and bare libjpeg-turbo for JPEG.
+#include "BenchRow.h"
 #include "Catalogue.h"
 #include "JpegWriter.h"
 #include "PeakHeap.h"
@@ -152,6 +153,14 @@ public:
             std::printf("%-34s %.2f\n", label, b->second / a->second);
     }
 
+    void PrintRow(const char* name, const std::string& ours, const char* label, const std::string& theirs) const
+    {
+        const auto a = times_.find(ours);
+        const auto b = times_.find(theirs);
+        if (a != times_.end() && b != times_.end())
+            PrintBenchRow(name, a->second, label, b->second, "ms");
+    }
+
 private:
     std::map<std::string, double> times_;
 };
@@ -168,6 +177,9 @@ int main(int argc, char** argv)
     reporter.PrintRatio("BMP 24-bit vs stb_image (aim >= 1.5)", "Run/Orvex_Bmp24", "Run/Stb_Bmp24");
     reporter.PrintRatio("BMP 8-bit vs stb_image (aim >= 1.5)", "Run/Orvex_Bmp8", "Run/Stb_Bmp8");
     reporter.PrintRatio("JPEG vs bare libjpeg (aim >= 0.95)", "Run/Orvex_Jpeg", "Run/Bare_Jpeg");
+    reporter.PrintRow("load BMP 24-bit 4096x4096", "Run/Orvex_Bmp24", "stb_image", "Run/Stb_Bmp24");
+    reporter.PrintRow("load BMP 8-bit 4096x4096", "Run/Orvex_Bmp8", "stb_image", "Run/Stb_Bmp8");
+    reporter.PrintRow("load JPEG 4096x4096", "Run/Orvex_Jpeg", "libjpeg-turbo, bare", "Run/Bare_Jpeg");
     std::filesystem::remove_all(folder);
     benchmark::Shutdown();
     return 0;

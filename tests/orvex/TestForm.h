@@ -14,7 +14,7 @@ public:
     static constexpr int kWidth = 160;
     static constexpr int kHeight = 120;
 
-    explicit TestForm(TComponent* owner) : TOrvex(owner, Resource()) {}
+    explicit TestForm(TComponent* owner, int left = 20) : TOrvex(owner, Resource(left)) {}
 
     void RenderFrame() override
     {
@@ -37,10 +37,10 @@ public:
     std::function<void()> scene;
 
 private:
-    static TFormResource Resource()
+    static TFormResource Resource(int left)
     {
         TFormResource resource;
-        resource.Left = 20;
+        resource.Left = left;
         resource.Top = 20;
         resource.Width = kWidth;
         resource.Height = kHeight;
@@ -49,6 +49,25 @@ private:
         return resource;
     }
 };
+
+// Runs the drawing unlit, in window coordinates from -1 to 1 whatever the
+// camera, and puts the matrices and the lighting back afterwards.
+inline void DrawFlat(const std::function<void()>& draw)
+{
+    glDisable(GL_LIGHTING);
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+    draw();
+    glPopMatrix();
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    glEnable(GL_LIGHTING);
+}
 
 // A form with a test's own form around it: created, shown, drawn once.
 class OrvexTest : public ::testing::Test {

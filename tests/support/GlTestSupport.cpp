@@ -56,9 +56,15 @@ void CaptureBackBuffer()
     CapturedFrame& frame = Captured();
     SDL_GL_GetDrawableSize(SDL_GL_GetCurrentWindow(), &frame.width, &frame.height);
     frame.rgb.assign(static_cast<std::size_t>(frame.width) * frame.height * 3, 0);
+    // The program's own packing and read buffer stay as they were.
+    glPushAttrib(GL_PIXEL_MODE_BIT);
+    glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
     glReadBuffer(GL_BACK);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glPixelStorei(GL_PACK_ROW_LENGTH, 0);
     glReadPixels(0, 0, frame.width, frame.height, GL_RGB, GL_UNSIGNED_BYTE, frame.rgb.data());
+    glPopClientAttrib();
+    glPopAttrib();
     ++frame.count;
 }
 

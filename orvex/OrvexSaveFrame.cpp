@@ -1,0 +1,97 @@
+#include "Orvex.h"
+#include "PngFile.h"
+
+#include <cstddef>
+#include <vector>
+
+namespace orvex {
+
+namespace {
+
+// Clears the request however the frame ends, a throwing scene included.
+class GrabRequest {
+public:
+    GrabRequest(FrameImage*& slot, FrameImage& image) : slot_(slot) { slot_ = &image; }
+    ~GrabRequest() { slot_ = nullptr; }
+    GrabRequest(const GrabRequest&) = delete;
+    GrabRequest& operator=(const GrabRequest&) = delete;
+
+private:
+    FrameImage*& slot_;
+};
+
+// GL rows run from the bottom up and carry alpha; the file wants the top
+// row first and three bytes a pixel.
+void FlipToRgb(const std::vector<std::uint8_t>& rgba, FrameImage& image)
+{
+    const std::size_t width = static_cast<std::size_t>(image.width);
+    image.rgb.resize(width * image.height * 3);
+    for (int row = 0; row < image.height; ++row) {
+        const std::uint8_t* from = &rgba[(static_cast<std::size_t>(image.height - 1 - row)) * width * 4];
+        std::uint8_t* to = &image.rgb[static_cast<std::size_t>(row) * width * 3];
+        for (std::size_t x = 0; x < width; ++x)
+            for (int channel = 0; channel < 3; ++channel)
+                to[x * 3 + channel] = from[x * 4 + channel];
+    }
+}
+
+// The packing is set so that the rows fill the buffer exactly, whatever
+// the program set; its own packing and read buffer are put back.
+void ReadBackBuffer(FrameImage& image)
+{
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(image.width) * image.height * 4);
+    glPushAttrib(GL_PIXEL_MODE_BIT);
+    glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glPixelStorei(GL_PACK_ROW_LENGTH, 0);
+    glPixelStorei(GL_PACK_SKIP_ROWS, 0);
+    glPixelStorei(GL_PACK_SKIP_PIXELS, 0);
+    glReadBuffer(GL_BACK);
+    glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    glPopClientAttrib();
+    glPopAttrib();
+    FlipToRgb(rgba, image);
+}
+
+}  // namespace
+
+bool TOrvex::SaveFrame(const std::string& path, std::string* reason)
+{
+    std::string failure;
+    const bool saved = SaveFrameOrExplain(path, failure);
+    if (!saved && reason)
+        *reason = failure;
+    return saved;
+}
+
+bool TOrvex::SaveFrameOrExplain(const std::string& path, std::string& reason)
+{
+    if (!contextMadeCurrent_) {
+        reason = "Brak kontekstu grafiki OpenGL: nie ma klatki do zapisania";
+        return false;
+    }
+    FrameImage image;
+    {
+        GrabRequest request(frameGrab_, image);
+        RenderFrame();
+    }
+    if (image.rgb.empty()) {
+        reason = "Nie udało się odczytać narysowanej klatki";
+        return false;
+    }
+    return WritePngFile(path, image, reason);
+}
+
+// Runs between the frame's last drawing and its swap, which may leave the
+// back buffer undefined.
+void TOrvex::GrabRequestedFrame()
+{
+    if (!frameGrab_ || !IsCurrent(RenderingContext))
+        return;
+    frameGrab_->width = ClientWidth();
+    frameGrab_->height = ClientHeight();
+    if (frameGrab_->width > 0 && frameGrab_->height > 0)
+        ReadBackBuffer(*frameGrab_);
+}
+
+}  // namespace orvex
