@@ -15,6 +15,12 @@
 //    WM_MOUSEMOVE, WM_MOUSEWHEEL (in 120ths of a notch, fine wheels
 //    included, at the screen position). The MK_ flags and the Shift, Ctrl
 //    and Alt state go with each.
+//  - The queue (sdl/EventQueue.cpp) keeps only the latest pointer position
+//    between two messages, as a classic desktop queue does: a run of moves
+//    with the same buttons and nothing else between them comes as one
+//    WM_MOUSEMOVE at the last position; exposes come as one WM_PAINT once
+//    nothing else waits. Nothing else is merged, and the order of the
+//    messages is the order of the events.
 //  - Timers (Timer.cpp, TimerList.cpp): ticks on the GUI thread between
 //    messages; a late tick fires once.
 //  - Forms (Form.cpp, sdl/NativeWindow.cpp): resizable top-level windows
@@ -25,8 +31,9 @@
 //    Win32-style pixel format request, swaps without waiting for the
 //    vertical blank.
 //  - Modal message boxes (Dialogs.cpp), through a sink that tests replace.
-//  - The primary screen's size (Screen.cpp); high-DPI windows, their
-//    positions given in drawable pixels.
+//  - The primary screen's size (Screen.cpp) in drawable pixels, the units
+//    of the positions; high-DPI windows, their positions given in drawable
+//    pixels (sdl/PixelScale.cpp).
 //
 // Not implemented:
 //  - Key-up, character and text input messages; IME and dead keys.
@@ -43,6 +50,7 @@
 #include "Form.h"
 #include "TimerList.h"
 #include "Trace.h"
+#include "sdl/EventQueue.h"
 #include "sdl/EventTranslation.h"
 
 #include <SDL.h>
@@ -115,15 +123,18 @@ void TApplication::ProcessMessages()
     // polling loop would stop at the end of one pump cycle.
     SDL_PumpEvents();
     SDL_Event event;
-    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1)
+    // A tick due between two messages fires there, as in HandleMessage.
+    while (TakeQueuedEvent(event)) {
         Dispatch(&event);
+        Guarded([] { TimerList::Instance().FireDue(); });
+    }
     Guarded([] { TimerList::Instance().FireDue(); });
 }
 
 bool TApplication::HandleMessage(int timeoutMs)
 {
     SDL_Event event;
-    const bool received = SDL_WaitEventTimeout(&event, MillisecondsToNextTimer(timeoutMs)) == 1;
+    const bool received = WaitQueuedEvent(event, MillisecondsToNextTimer(timeoutMs));
     if (received)
         Dispatch(&event);
     const auto next = TimerList::Instance().NextDeadline();

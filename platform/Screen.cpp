@@ -1,6 +1,10 @@
 #include "Screen.h"
 
+#include "sdl/PixelScale.h"
+
 #include <SDL.h>
+
+#include <cmath>
 
 namespace orvex {
 
@@ -14,13 +18,16 @@ SDL_Rect PrimaryBounds()
     return bounds;
 }
 
+// SDL gives the bounds in window units.
+int InPixels(int units, double scale) { return static_cast<int>(std::lround(units * scale)); }
+
 TScreen screen;
 
 }  // namespace
 
 TScreen* Screen = &screen;
 
-int TScreen::Width() const { return PrimaryBounds().w; }
-int TScreen::Height() const { return PrimaryBounds().h; }
+int TScreen::Width() const { return InPixels(PrimaryBounds().w, ScreenPixelScale().x); }
+int TScreen::Height() const { return InPixels(PrimaryBounds().h, ScreenPixelScale().y); }
 
 }  // namespace orvex

@@ -1,5 +1,6 @@
 /// @file
-/// The size of the screen in pixels.
+/// The size of the screen in drawable pixels, the units of the positions in
+/// the mouse messages.
 #pragma once
 
 #pragma GCC visibility push(default)  // the interface of a shared liborvex
@@ -8,9 +9,9 @@ namespace orvex {
 /// The primary screen.
 class TScreen {
 public:
-    /// The width in pixels; 0 before TApplication::Initialize.
+    /// The width in drawable pixels; 0 before TApplication::Initialize.
     int Width() const;
-    /// The height in pixels; 0 before TApplication::Initialize.
+    /// The height in drawable pixels; 0 before TApplication::Initialize.
     int Height() const;
 };
 

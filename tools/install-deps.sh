@@ -20,6 +20,7 @@ test_packages=(
   "${build_packages[@]}"
   googletest libgtest-dev                       # the tests
   libbenchmark-dev                              # the benchmarks
+  libxtst-dev                                   # XTEST, for the benchmark that moves the real pointer
   locales                                       # locale sources, for a test locale with a decimal comma
   xvfb xauth                                    # a headless X server
   xdotool                                       # a client to probe and drive it

@@ -1,11 +1,14 @@
 // The mouse side by side: how many drag moves a second the demo form
 // handles (each draws a whole frame), the tick rate its free rotation
-// reaches through the real message loop, and the lag from the last of a
-// burst of pointer moves through the X server to the frame showing it.
+// reaches through the real message loop, and a left drag sent through the
+// X server at the steady rates real mice send, at the form's own size and
+// maximised: how late the frame showing the last move comes.
+#include "BenchRow.h"
 #include "BenchForm.h"
-#include "BurstLag.h"
+#include "PacedDrag.h"
 
 #include <cstdio>
+#include <string>
 
 namespace {
 
@@ -49,10 +52,74 @@ double FreeRotationTicksPerSecond(BenchForm& form, double seconds)
     return rate;
 }
 
+void BenchRow(const std::string& name, double ours, const char* reference, double value, const char* unit)
+{
+    PrintBenchRow(name.c_str(), ours, reference, value, unit);
+}
+
+// Lets the window system's answers to a size change arrive.
+void Settle()
+{
+    for (int i = 0; i < 25; ++i)
+        Application.HandleMessage(20);
+}
+
+const char* kTableHead = "%-9s %-11s %10s %10s %8s %8s %8s %11s %9s %13s %10s\n";
+const char* kTableRow = "%-9s %-11s %10ld %10ld %8ld %8ld %8ld %11s %9.2f %13s %10s\n";
+
+void PrintHead()
+{
+    std::printf("\npaced left drag through the X server (XTEST), 2 s a case\n");
+    std::printf(kTableHead, "rate", "client", "sent", "delivered", "frames", "after", "replaced", "lag ms",
+                "frame ms", "past-frame ms", "last pose");
+}
+
+std::string Ms(const PacedDragResult& r, double ms)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, r.shown ? "%.2f" : ">%.0f", ms);
+    return text;
+}
+
+void PrintCase(int rate, const std::string& size, const PacedDragResult& r)
+{
+    const std::string rateText = std::to_string(rate) + " Hz";
+    std::printf(kTableRow, rateText.c_str(), size.c_str(), r.movesSent, r.movesDelivered, r.framesDrawn,
+                r.framesAfterLastMove, r.framesForReplacedMoves, Ms(r, r.lagMs).c_str(), r.frameMs,
+                Ms(r, r.lagPastFrameMs).c_str(), r.lastPoseExact ? "exact" : "off");
+    const std::string name = "paced drag " + rateText + " " + size + " ";
+    const double aim = r.frameMs + 1.0;
+    BenchRow(name + "lag", r.lagMs, "aim (frame + 1 ms)", aim, "ms");
+    BenchRow(name + "lag past the frame in progress", r.lagPastFrameMs, "aim (frame + 1 ms)", aim, "ms");
+    BenchRow(name + "moves sent", static_cast<double>(r.movesSent), "-", 0, "moves");
+    BenchRow(name + "moves delivered", static_cast<double>(r.movesDelivered), "-", 0, "moves");
+    BenchRow(name + "frames drawn", static_cast<double>(r.framesDrawn), "-", 0, "frames");
+    BenchRow(name + "frames for replaced moves", static_cast<double>(r.framesForReplacedMoves), "aim", 0, "frames");
+    BenchRow(name + "last pose off", r.lastPoseExact ? 0 : 1, "aim", 0, "cases");
+}
+
+bool RunPacedDrags(BenchForm& form)
+{
+    bool allShown = true;
+    for (const int rate : {125, 1000, 8000}) {
+        const std::string size = std::to_string(form.ClientWidth()) + "x" + std::to_string(form.ClientHeight());
+        const PacedDragResult result = MeasurePacedDrag(form, rate, 2.0);
+        if (!result.pressed) {
+            std::printf("%d Hz %s: not measured (the press did not reach the window)\n", rate, size.c_str());
+            return false;
+        }
+        PrintCase(rate, size, result);
+        allShown = allShown && result.shown;
+    }
+    return allShown;
+}
+
 }  // namespace
 
 int main()
 {
+    // Each line as it is written, for a run that is watched or cut short.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     Application.Initialize();
     auto form = StartBenchForm(ORVEX_TEXTURE_FOLDER);
     std::printf("demo form %d x %d, textures %s\n", form->ClientWidth(), form->ClientHeight(),
@@ -60,21 +127,23 @@ int main()
 
     const double moves = DragMovesPerSecond(*form, 2000);
     const double ticks = FreeRotationTicksPerSecond(*form, 3.0);
-    const BurstResult burst = MeasureBurstLag(*form, 1000);
-
-    std::printf("\n%-34s %-34s %-40s\n", "drag moves handled (frame each)", "free-rotation ticks (10 ms timer)",
-                "lag, last of 1000 X moves -> its frame");
-    char lag[96] = "not measured (xdotool or pointer failed)";
-    if (burst.ok)
-        std::snprintf(lag, sizeof lag, "%.1f ms (%d queued at last send, sent in %.2f s)", burst.lagMs,
-                      burst.queuedAtLastSend, burst.sendSeconds);
+    std::printf("\n%-34s %-34s\n", "drag moves handled (frame each)", "free-rotation ticks (10 ms timer)");
     char movesText[40];
     char ticksText[40];
     std::snprintf(movesText, sizeof movesText, "%.0f /s (%.2f ms each)", moves, 1000.0 / moves);
     std::snprintf(ticksText, sizeof ticksText, "%.1f /s (aim 100)", ticks);
-    std::printf("%-34s %-34s %-40s\n", movesText, ticksText, lag);
+    std::printf("%-34s %-34s\n", movesText, ticksText);
+    BenchRow("drag moves handled a second (higher is better)", moves, "-", 0, "moves/s");
+    BenchRow("free-rotation ticks a second (higher is better)", ticks, "aim", 100, "ticks/s");
+
+    PrintHead();
+    bool shown = RunPacedDrags(*form);
+    // Enter maximises the form, as the user does.
+    form->ToggleFullScreen();
+    Settle();
+    shown = RunPacedDrags(*form) && shown;
 
     form.reset();
     Application.Finalize();
-    return burst.ok ? 0 : 1;
+    return shown ? 0 : 1;
 }

@@ -1,6 +1,7 @@
 #include "EventTranslation.h"
 
 #include "NativeWindow.h"
+#include "PixelScale.h"
 
 #include <cmath>
 #include <optional>
@@ -36,19 +37,11 @@ public:
     KeyShiftScope& operator=(const KeyShiftScope&) = delete;
 };
 
-// Window coordinates to drawable pixels (they differ on scaled screens).
-void ToPixels(SDL_Window* sdl, int& x, int& y)
+// Window units to drawable pixels (they differ on scaled screens).
+void ToPixels(PixelScale scale, int& x, int& y)
 {
-    int windowW = 0;
-    int windowH = 0;
-    int pixelW = 0;
-    int pixelH = 0;
-    SDL_GetWindowSize(sdl, &windowW, &windowH);
-    SDL_GetWindowSizeInPixels(sdl, &pixelW, &pixelH);
-    if (windowW > 0 && pixelW != windowW)
-        x = static_cast<int>(std::floor(static_cast<double>(x) * pixelW / windowW));
-    if (windowH > 0 && pixelH != windowH)
-        y = static_cast<int>(std::floor(static_cast<double>(y) * pixelH / windowH));
+    x = static_cast<int>(std::floor(x * scale.x));
+    y = static_cast<int>(std::floor(y * scale.y));
 }
 
 WPARAM MouseKeyFlags(Uint32 buttons)
@@ -74,7 +67,7 @@ WPARAM MouseKeyFlags(Uint32 buttons)
 
 LPARAM ClientPosition(SDL_Window* sdl, int x, int y)
 {
-    ToPixels(sdl, x, y);
+    ToPixels(PixelScaleOf(sdl), x, y);
     return MakeLParam(static_cast<unsigned>(x), static_cast<unsigned>(y));
 }
 
@@ -185,6 +178,8 @@ void DispatchWheel(HWND window, const SDL_MouseWheelEvent& event)
     int x = 0;
     int y = 0;
     const Uint32 buttons = SDL_GetGlobalMouseState(&x, &y);
+    // On the screen, in the same pixels as the screen's size.
+    ToPixels(ScreenPixelScale(), x, y);
     SendMessage(window, WM_MOUSEWHEEL, MakeWParam(static_cast<unsigned>(MouseKeyFlags(buttons)), static_cast<unsigned>(delta)),
                 MakeLParam(static_cast<unsigned>(x), static_cast<unsigned>(y)));
 }

@@ -78,8 +78,9 @@ TEST_F(OrvexTest, TicksComeBetweenTheMessagesOfAFlood)
         ++ticks;
         waitingAtTick = SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_MOUSEMOTION, SDL_MOUSEMOTION);
     };
+    // Alternating buttons, so that no two moves make one.
     for (int i = 0; i < 100; ++i)
-        PushMotion(*form, 0, i, i);
+        PushMotion(*form, i % 2 ? SDL_BUTTON_MMASK : 0, i, i);
     std::this_thread::sleep_for(15ms);
     Application.HandleMessage(0);
     EXPECT_EQ(ticks, 1);

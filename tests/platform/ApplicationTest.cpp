@@ -115,9 +115,11 @@ TEST_P(HandlerFaultTest, IsReportedAndTheLoopGoesOn)
 {
     Application.CreateForm(form);
     form->paintThrows = GetParam().raise;
-    PushWindowEvent(*form, SDL_WINDOWEVENT_EXPOSED);
-    PushWindowEvent(*form, SDL_WINDOWEVENT_EXPOSED);
-    PumpEvents();
+    // Exposes queued together make one paint: one at a time, two paints.
+    for (int paint = 0; paint < 2; ++paint) {
+        PushWindowEvent(*form, SDL_WINDOWEVENT_EXPOSED);
+        PumpEvents();
+    }
     ASSERT_EQ(dialogs.records.size(), 2u);
     EXPECT_EQ(dialogs.records[0].kind, DialogRecord::Kind::Error);
     EXPECT_EQ(dialogs.records[0].title, Application.Title);

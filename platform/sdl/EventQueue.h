@@ -1,0 +1,22 @@
+// The application's message queue over SDL's event queue. Like the classic
+// desktop message queue it keeps no backlog of pointer moves: a run of
+// queued moves of one window with the same buttons, nothing else between
+// them, is taken as one move at the latest position; a timer tick that
+// falls due between two moves ends the run there. Exposes are held back
+// and come as one paint a window once nothing else waits. Every other event
+// keeps its place.
+#pragma once
+
+#include <SDL.h>
+
+namespace orvex {
+
+// Waits at most timeoutMs (-1: no limit) for the next event and takes it.
+// False when nothing came.
+bool WaitQueuedEvent(SDL_Event& event, int timeoutMs);
+
+// Takes the next event of those waiting now; never waits, never reads the
+// window system's connection.
+bool TakeQueuedEvent(SDL_Event& event);
+
+}  // namespace orvex
