@@ -70,20 +70,29 @@ void TForm1::Create()
 
 void TForm1::LoadTextures()
 {
+    // Without a context of its own no texture can be made, and GLU would read
+    // the null answers of the GL: each picture is then dropped like a
+    // missing file.
     MakeOwnContextCurrent();
-    glGenTextures(3, GLIds);
+    const bool context = IsCurrent(RenderingContext);
+    if (context)
+        glGenTextures(3, GLIds);
     for (int i = 0; i < 3; ++i) {
         int width = 0;
         int height = 0;
         std::uint32_t* pixels = LoadTexture(kTextureFiles[i], &width, &height);
-        if (!pixels)
-            continue;
-        glBindTexture(GL_TEXTURE_2D, GLIds[i]);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        gluBuild2DMipmaps(GL_TEXTURE_2D, 3, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+        if (pixels && context)
+            MakeTexture(GLIds[i], width, height, pixels);
         delete[] pixels;
     }
+}
+
+void TForm1::MakeTexture(GLuint name, int width, int height, const std::uint32_t* pixels)
+{
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    gluBuild2DMipmaps(GL_TEXTURE_2D, 3, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
 }
 
 void TForm1::DrawScene()

@@ -26,6 +26,7 @@ public:
 
 private:
     void LoadTextures();
+    static void MakeTexture(GLuint name, int width, int height, const std::uint32_t* pixels);
 };
 
 // Transposes the n x n matrix in place and returns it.

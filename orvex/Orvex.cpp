@@ -53,7 +53,8 @@ TOrvex::~TOrvex()
     DeleteContext(RenderingContext);
     // A form that never got its window has none to create now.
     ReleaseDC(HandleAllocated() ? Handle() : nullptr, DeviceContext);
-    Application.PostQuitMessage(0);
+    if (ApplicationAlive())
+        Application.PostQuitMessage(0);
 }
 
 bool TOrvex::SetupPixelFormat(HDC dc)

@@ -31,6 +31,14 @@
 //    Win32-style pixel format request, swaps without waiting for the
 //    vertical blank.
 //  - Modal message boxes (Dialogs.cpp), through a sink that tests replace.
+//    Keys and mouse input that reach the program's windows while a box is
+//    open are dropped when it closes (sdl/ModalInput.cpp); SIGTERM and
+//    SIGINT at an open box close it and end the program, and a box never
+//    outlives it (sdl/BoxSignals.cpp).
+//  - A lost display ends the program at once with a message and status 1,
+//    touching nothing of the dead connection (sdl/DisplayLoss.cpp); an X
+//    error while the GL context is made fails that step like any other
+//    (sdl/XErrorTrap.cpp).
 //  - The primary screen's size (Screen.cpp) in drawable pixels, the units
 //    of the positions; high-DPI windows, their positions given in drawable
 //    pixels (sdl/PixelScale.cpp).
@@ -50,6 +58,7 @@
 #include "Form.h"
 #include "TimerList.h"
 #include "Trace.h"
+#include "sdl/DisplayLoss.h"
 #include "sdl/EventQueue.h"
 #include "sdl/EventTranslation.h"
 
@@ -63,6 +72,8 @@ namespace orvex {
 TApplication Application;
 
 namespace {
+
+bool applicationGone = false;
 
 // Drivers that put a window on a screen someone looks at.
 bool ShowsWindows(const char* driver)
@@ -86,7 +97,13 @@ int MillisecondsToNextTimer(int limit)
 
 TApplication::TApplication() : TComponent(nullptr) {}
 
-TApplication::~TApplication() = default;
+TApplication::~TApplication()
+{
+    Finalize();
+    applicationGone = true;
+}
+
+bool ApplicationAlive() { return !applicationGone; }
 
 void TApplication::Initialize()
 {
@@ -100,6 +117,7 @@ void TApplication::Initialize()
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
         throw Exception(std::string("Nie można otworzyć okna: brak ekranu (") + SDL_GetError() + ")");
+    EndOnDisplayLoss(Title);
     const char* driver = SDL_GetCurrentVideoDriver();
     if (!ShowsWindows(driver)) {
         const std::string name = driver ? driver : "";
@@ -111,6 +129,8 @@ void TApplication::Initialize()
 
 void TApplication::Run()
 {
+    if (terminated_)
+        return;
     if (mainForm_)
         mainForm_->Show();
     while (!terminated_)

@@ -20,6 +20,8 @@ class TApplication : public TComponent {
 public:
     /// Starts nothing yet: Initialize does.
     TApplication();
+    // Frees what Finalize has not freed yet, while the application is
+    // still whole: a form's teardown calls into it.
     ~TApplication() override;
 
     /// Starts the window system. Throws Exception when no display can be
@@ -47,8 +49,9 @@ public:
     }
 
     /// Shows the main form and processes messages until the application is
-    /// told to end (its main form closed, Terminate, PostQuitMessage). An
-    /// exception from a message handler is shown in a box and the loop goes on.
+    /// told to end (its main form closed, Terminate, PostQuitMessage); told
+    /// so already during start-up, it shows nothing. An exception from a
+    /// message handler is shown in a box and the loop goes on.
     void Run();
     /// Processes every message waiting now, then the due timers; never blocks.
     void ProcessMessages();
@@ -90,6 +93,10 @@ private:
 
 /// The program's application object.
 extern TApplication Application;
+
+/// False once the global application has been destroyed, at the very end
+/// of the program: what is torn down after it must not call into it.
+bool ApplicationAlive();
 
 }  // namespace orvex
 #pragma GCC visibility pop

@@ -1,6 +1,8 @@
 #include "Dialogs.h"
 
 #include "Application.h"
+#include "sdl/BoxSignals.h"
+#include "sdl/ModalInput.h"
 #include "sdl/NativeWindow.h"
 
 #include <SDL.h>
@@ -31,8 +33,14 @@ Uint32 BoxFlags(DialogRecord::Kind kind)
     return SDL_MESSAGEBOX_INFORMATION;
 }
 
+void PrintBox(const DialogRecord& record)
+{
+    std::fprintf(stderr, "%s: %s\n", record.title.c_str(), record.text.c_str());
+}
+
 // A modal box with one OK button that both Enter and Esc dismiss. Where no
-// box can be shown (no display) the text goes to stderr.
+// box can be shown (no display) the text goes to stderr; a box closed by a
+// signal was seen.
 void ShowBox(const DialogRecord& record)
 {
     SDL_MessageBoxButtonData ok{};
@@ -49,16 +57,32 @@ void ShowBox(const DialogRecord& record)
     data.buttons = &ok;
 
     int pressed = 0;
-    if (SDL_WasInit(SDL_INIT_VIDEO) == 0 || SDL_ShowMessageBox(&data, &pressed) != 0)
-        std::fprintf(stderr, "%s: %s\n", record.title.c_str(), record.text.c_str());
+    if ((SDL_WasInit(SDL_INIT_VIDEO) == 0 || SDL_ShowMessageBox(&data, &pressed) != 0) && !EndSignalled())
+        PrintBox(record);
 }
 
-void Deliver(DialogRecord record)
+// A quit queued by a signal that came before the box could open.
+bool QuitQueued() { return SDL_HasEvent(SDL_QUIT) == SDL_TRUE; }
+
+// The box is modal for the whole program (the sink's stand-in too): input
+// meanwhile is dropped, and SIGTERM or SIGINT close it and end the program
+// instead of waiting for it. Once ending, no box opens; its text goes to
+// stderr.
+void Deliver(const DialogRecord& record)
 {
+    const BoxSignalScope signals;
+    const ModalInput input;
+    if (EndSignalled() || QuitQueued()) {
+        PrintBox(record);
+        Application.Terminate();
+        return;
+    }
     if (Sink())
         Sink()(record);
     else
         ShowBox(record);
+    if (EndSignalled())
+        Application.Terminate();
 }
 
 }  // namespace

@@ -20,7 +20,8 @@ TForm::TForm(TComponent* owner, TFormResource resource)
 TForm::~TForm()
 {
     DestroyNativeWindow(window_.get());
-    Application.ForgetForm(this);
+    if (ApplicationAlive())
+        Application.ForgetForm(this);
 }
 
 void TForm::WndProc(TMessage& message)

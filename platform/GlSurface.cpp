@@ -2,6 +2,7 @@
 
 #include "Trace.h"
 #include "sdl/NativeWindow.h"
+#include "sdl/XErrorTrap.h"
 
 namespace orvex {
 
@@ -66,6 +67,10 @@ bool SetPixelFormat(HDC dc, int index, const TPixelFormat& request)
     if (GlFaults().setPixelFormat || !dc || index != 1 || dc->window->pixelFormatSet)
         return false;
     ApplyAttributes(request);
+    // SDL probes the GL with a context of its own when the first GL window
+    // is made; a server that refuses it must not end the program. Whether
+    // the window draws with GL is what counts here.
+    XErrorTrap trap(dc->window->sdl);
     if (!RecreateWithOpenGl(dc->window))
         return false;
     dc->window->pixelFormatSet = true;
@@ -80,7 +85,12 @@ HGLRC CreateContext(HDC dc)
     // context this thread draws with.
     SDL_Window* previousWindow = SDL_GL_GetCurrentWindow();
     SDL_GLContext previous = SDL_GL_GetCurrentContext();
+    XErrorTrap trap(dc->window->sdl);
     SDL_GLContext context = SDL_GL_CreateContext(dc->window->sdl);
+    if (context && trap.Caught()) {
+        SDL_GL_DeleteContext(context);
+        context = nullptr;
+    }
     SDL_GL_MakeCurrent(previous ? previousWindow : nullptr, previous);
     return reinterpret_cast<HGLRC>(context);
 }
@@ -93,8 +103,9 @@ bool MakeCurrent(HDC dc, HGLRC context)
     }
     // A failed attempt leaves the thread without a context, so that no
     // other form's context is drawn to by mistake.
+    XErrorTrap trap(dc ? dc->window->sdl : nullptr);
     if (GlFaults().makeCurrent || !dc || !dc->window->sdl ||
-        SDL_GL_MakeCurrent(dc->window->sdl, ContextOf(context)) != 0) {
+        SDL_GL_MakeCurrent(dc->window->sdl, ContextOf(context)) != 0 || trap.Caught()) {
         SDL_GL_MakeCurrent(nullptr, nullptr);
         return false;
     }

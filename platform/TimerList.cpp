@@ -6,8 +6,10 @@ namespace orvex {
 
 TimerList& TimerList::Instance()
 {
-    static TimerList list;
-    return list;
+    // Never destroyed: timers are freed with their forms, which the global
+    // application may free during static destruction.
+    static auto* list = new TimerList;
+    return *list;
 }
 
 void TimerList::Add(TTimer* timer) { timers_.push_back(timer); }

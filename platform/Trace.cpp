@@ -7,8 +7,9 @@ namespace orvex {
 namespace {
 TraceObserver& Observer()
 {
-    static TraceObserver observer;
-    return observer;
+    // Never destroyed: teardown steps run during static destruction too.
+    static auto* observer = new TraceObserver;
+    return *observer;
 }
 }  // namespace
 

@@ -13,8 +13,10 @@ namespace {
 
 std::unordered_map<Uint32, HWND>& Windows()
 {
-    static std::unordered_map<Uint32, HWND> windows;
-    return windows;
+    // Never destroyed: the global application may free its forms during
+    // static destruction.
+    static auto* windows = new std::unordered_map<Uint32, HWND>;
+    return *windows;
 }
 
 // True when an X window manager has announced itself on the root window,

@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <new>
 
 using namespace orvex;
@@ -139,6 +141,25 @@ TEST_F(ApplicationTest, CaptionIsTheWindowTitleInUtf8)
     Application.CreateForm(form);
     form->SetCaption("Mgła nad jeziorem – źdźbło");
     EXPECT_STREQ(SDL_GetWindowTitle(form->Handle()->sdl), "Mgła nad jeziorem – źdźbło");
+}
+
+// Creates a form of the application, reports the teardown steps on stderr
+// and leaves through exit(), as a library's error handler may.
+[[noreturn]] void ExitWithAFormAlive()
+{
+    ProbeForm* alive = nullptr;
+    Application.CreateForm(alive);
+    SetTraceObserver([](const std::string& step) { std::fprintf(stderr, "step %s\n", step.c_str()); });
+    std::exit(3);
+}
+
+// The form is freed during exit while the application is still whole, and
+// nothing runs on it afterwards (the sanitizers tell a half-destroyed one).
+TEST(ApplicationLifetimeTest, ExitWithFormsAliveFreesThemWhileTheApplicationIsWhole)
+{
+    // A new process of its own, with a display connection of its own.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(ExitWithAFormAlive(), ::testing::ExitedWithCode(3), "step DestroyWindow");
 }
 
 }  // namespace

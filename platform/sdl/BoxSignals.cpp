@@ -1,0 +1,92 @@
+#include "BoxSignals.h"
+
+#include <pthread.h>
+#include <sys/mman.h>
+#include <sys/prctl.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <csignal>
+#include <new>
+
+namespace orvex {
+
+namespace {
+
+// Shared with the box helpers, so that the signal handler learns the
+// helper's pid and a helper just forked learns of a signal already come.
+struct SharedState {
+    std::atomic<pid_t> helper{0};
+    std::atomic<int> endSignalled{0};
+};
+
+SharedState* shared = nullptr;
+pid_t program = 0;
+bool boxOpening = false;
+struct sigaction previousTerm {};
+struct sigaction previousInt {};
+
+void OnEndSignal(int)
+{
+    shared->endSignalled.store(1);
+    const pid_t helper = shared->helper.load();
+    if (helper > 0)
+        kill(helper, SIGKILL);
+}
+
+// Runs in every child forked while a box opens: SDL's box helper.
+void TieHelperToProgram()
+{
+    if (!boxOpening)
+        return;
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    signal(SIGTERM, SIG_DFL);
+    signal(SIGINT, SIG_DFL);
+    shared->helper.store(getpid());
+    // The program may have ended, or been signalled, before the helper
+    // could be told.
+    if (getppid() != program || shared->endSignalled.load())
+        _exit(1);
+}
+
+bool Prepared()
+{
+    if (shared)
+        return true;
+    void* page = mmap(nullptr, sizeof(SharedState), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    if (page == MAP_FAILED)
+        return false;
+    shared = new (page) SharedState;
+    program = getpid();
+    pthread_atfork(nullptr, nullptr, TieHelperToProgram);
+    return true;
+}
+
+}  // namespace
+
+BoxSignalScope::BoxSignalScope()
+{
+    if (!Prepared())
+        return;
+    shared->helper.store(0);
+    struct sigaction action {};
+    action.sa_handler = OnEndSignal;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGTERM, &action, &previousTerm);
+    sigaction(SIGINT, &action, &previousInt);
+    boxOpening = true;
+}
+
+BoxSignalScope::~BoxSignalScope()
+{
+    if (!shared)
+        return;
+    boxOpening = false;
+    sigaction(SIGTERM, &previousTerm, nullptr);
+    sigaction(SIGINT, &previousInt, nullptr);
+    shared->helper.store(0);
+}
+
+bool EndSignalled() { return shared && shared->endSignalled.load(); }
+
+}  // namespace orvex

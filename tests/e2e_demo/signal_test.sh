@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# Signals while a message box is open: SIGTERM and SIGINT end the demo at
+# once with its box closed, and after SIGKILL its box does not stay behind.
+# The boxes are the start-up ones of a folder without textures, and the
+# help box of a running demo.
+# Arguments: DEMO XSHOT X_WINDOWS PPM_PROBE TEXTURES_FOLDER
+set -u
+DEMO=$1 XSHOT=$2 X_WINDOWS=$3 PPM_PROBE=$4
+source "$(dirname "$0")/demo_driver.sh"
+source "$(dirname "$0")/private_server.sh"
+start_server
+
+empty="$scratch/empty"
+mkdir "$empty"
+textured="$scratch/textured"
+mkdir "$textured"
+cp "$5"/tekstura1.bmp "$5"/tekstura2.bmp "$5"/tekstura3.bmp "$textured"/
+
+# The demo's box helpers, which SDL forks to show each box; an orphan
+# would be handed to another parent, so they are followed by pid.
+helpers=
+helpers_gone() { [ -z "$(ps -o stat= -p "${helpers:-0}" 2>/dev/null | grep -v '^Z')" ]; }
+no_window_named() { [ -z "$(window_named "$1")" ]; }
+
+start_up_box() { start_demo "$empty"; wait_until 20 found_window Orvex "$1"; }
+help_box() {
+    local main=
+    start_demo "$textured"
+    wait_until 20 found_window 'Orvex, OpenGL .+,   F1 - Pomoc' main && type_keys "$main" F1 &&
+        wait_until 20 found_window TOrvex "$1"
+}
+
+# SIGNAL BOX_KIND TITLE: opens the box, sends the signal, checks the end.
+signal_at_box() {
+    local signal=$1 kind=$2 title=$3 box=
+    local label="SIG$signal at the ${kind//_/ }"
+    if ! "$kind" box; then
+        echo "FAIL $label: the box never showed; stderr: $(cat "$scratch/stderr")"
+        failures=$((failures + 1))
+        stop_demo
+        return
+    fi
+    helpers=$(ps -o pid= --ppid "$demo_pid" | tr -s ' \n' ',' | sed 's/^,//; s/,$//')
+    check "$label: the box has its helper" [ -n "$helpers" ]
+    kill "-$signal" "$demo_pid"
+    check "$label: the demo ends" wait_until 5 demo_ended
+    wait "$demo_pid" 2>/dev/null
+    local status=$?
+    if [ "$signal" != KILL ]; then
+        check "$label: with status 0" [ "$status" -eq 0 ]
+    fi
+    demo_pid=
+    check "$label: its box is gone" wait_until 5 no_window_named "$title"
+    check "$label: no box helper is left" wait_until 5 helpers_gone
+    if [ "$signal" != KILL ] && [ "$kind" = start_up_box ]; then
+        # The two later start-up messages were not shown: their texts went to stderr.
+        check "$label: the later boxes never open" grep -q "Brak pliku tekstury tekstura3.bmp" "$scratch/stderr"
+    fi
+}
+
+for signal in TERM INT KILL; do
+    signal_at_box "$signal" start_up_box Orvex
+    signal_at_box "$signal" help_box TOrvex
+done
+[ "$failures" -eq 0 ]
