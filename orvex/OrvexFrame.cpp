@@ -1,4 +1,5 @@
 #include "Color.h"
+#include "FrameRecovery.h"
 #include "Orvex.h"
 
 #include <string>
@@ -28,7 +29,12 @@ void TOrvex::RenderFrame()
     glRotatef(Theta + DTheta, 1.0f, 0.0f, 0.0f);
     if (Teksturowanie)
         glEnable(GL_TEXTURE_2D);
-    DrawScene();
+    try {
+        DrawScene();
+    } catch (...) {
+        RecoverFrameState();
+        throw;
+    }
     glDisable(GL_TEXTURE_2D);
     if (ShowAxes) {
         glColor3ub(100, 100, 255);

@@ -41,6 +41,16 @@ float WrapOnce(float angle)
 
 float RoundHalfUp(float value) { return static_cast<float>(std::floor(static_cast<double>(value) + 0.5)); }
 
+// One wheel step of the eye distance. A step whose product would overflow
+// to infinity or sink below the normal floats is refused: from infinity, or
+// from a denormal that both factors round back to itself, no later step
+// could bring the view back.
+float WheelStep(float r, int step)
+{
+    const auto stepped = static_cast<float>((step / 10.0 + 1.0) * r);
+    return std::isnormal(stepped) ? stepped : r;
+}
+
 }  // namespace
 
 void TOrvex::HandleMouse(const TMessage& message)
@@ -104,7 +114,7 @@ void TOrvex::HandleMouse(const TMessage& message)
         if (delta == 0)
             break;
         const int step = delta / std::abs(delta);
-        R = static_cast<float>((step / 10.0 + 1.0) * R);
+        R = WheelStep(R, step);
         if (InfoInCaption)
             ShowCameraInfo();
         RenderFrame();

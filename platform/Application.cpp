@@ -61,6 +61,7 @@
 #include "sdl/DisplayLoss.h"
 #include "sdl/EventQueue.h"
 #include "sdl/EventTranslation.h"
+#include "sdl/VideoStart.h"
 
 #include <SDL.h>
 
@@ -115,7 +116,7 @@ void TApplication::Initialize()
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     // A click that activates the window also starts a drag.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    if (SDL_Init(SDL_INIT_VIDEO) != 0)
+    if (StartVideo() != 0)
         throw Exception(std::string("Nie można otworzyć okna: brak ekranu (") + SDL_GetError() + ")");
     EndOnDisplayLoss(Title);
     const char* driver = SDL_GetCurrentVideoDriver();

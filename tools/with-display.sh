@@ -35,8 +35,11 @@ trap 'exit 130' INT
 trap 'exit 143' TERM
 
 # With -displayfd the server takes the first free display number and writes it
-# to that descriptor once it accepts clients.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp +extension GLX \
+# to that descriptor once it accepts clients. Without -noreset the server
+# resets whenever its last client leaves, and refuses the clients that
+# connect meanwhile: the probe below, or one test ending just as the next
+# starts, would be such a last client.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset +extension GLX \
   3>"$scratch/display" >"$scratch/xvfb.log" 2>&1 &
 xvfb_pid=$!
 

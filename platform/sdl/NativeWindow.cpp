@@ -1,5 +1,6 @@
 #include "NativeWindow.h"
 
+#include "FrameExtents.h"
 #include "Trace.h"
 
 #include <SDL_syswm.h>
@@ -106,19 +107,13 @@ struct Frame {
 };
 
 // The window manager tells the frame's size some time after the window is
-// mapped: wait for it a little, where a window manager runs at all.
+// mapped, where a window manager runs at all.
 bool WaitForFrame(SDL_Window* sdl, Frame& frame)
 {
-    if (!WindowManagerRunning(sdl))
+    if (!WindowManagerRunning(sdl) || !WaitForFrameExtents(sdl))
         return false;
-    for (int attempt = 0; attempt < 50; ++attempt) {
-        if (SDL_GetWindowBordersSize(sdl, &frame.top, &frame.left, &frame.bottom, &frame.right) == 0 &&
-            frame.top + frame.left + frame.bottom + frame.right > 0)
-            return true;
-        SDL_PumpEvents();
-        SDL_Delay(4);
-    }
-    return false;
+    return SDL_GetWindowBordersSize(sdl, &frame.top, &frame.left, &frame.bottom, &frame.right) == 0 &&
+           frame.top + frame.left + frame.bottom + frame.right > 0;
 }
 
 }  // namespace

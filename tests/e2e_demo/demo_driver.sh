@@ -69,13 +69,13 @@ found_window() {  # PATTERN VARIABLE
     [ -n "$id" ] && printf -v "$2" '%s' "$id"
 }
 
-# Gives the window the keyboard focus (no window manager does it for us)
-# and types the keys.
+# Gives the window the keyboard focus (no window manager does it for us),
+# waits until the server says it has it, and types the keys.
 type_keys() {
     local window=$1
     shift
     xdotool windowfocus "$window" 2>/dev/null
-    wait_until 5 sh -c "[ \"\$(xdotool getwindowfocus 2>/dev/null)\" = \"$(($window))\" ]" || true
+    wait_until 20 sh -c "[ \"\$(xdotool getwindowfocus 2>/dev/null)\" = \"$(($window))\" ]" || true
     xdotool key "$@"
 }
 

@@ -6,7 +6,7 @@ server_pid=
 # Starts Xvfb with the extra options and waits until it answers.
 start_server() {
     rm -f "$scratch/displayfd"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp "$@" \
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset "$@" \
         3>"$scratch/displayfd" >"$scratch/xvfb.log" 2>&1 &
     server_pid=$!
     server_answers() {

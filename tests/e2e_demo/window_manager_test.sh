@@ -39,29 +39,35 @@ if ! wait_until 20 found_client client; then
     exit 1
 fi
 client_size() { xdotool getwindowgeometry "$client" | awk '/Geometry/ { print $2 }'; }
-normal=$(client_size)
-echo "ok   client area $normal"
 
 # The frame is the top-level window that the window manager put around the
-# client; x_windows lists top-level windows with their outer geometry.
-check "the frame spans 193,179 to 870x500" sh -c "\"$X_WINDOWS\" | grep -q '^[^ ]* 193 179 870 500'"
+# client; x_windows lists top-level windows with their outer geometry. The
+# demo fits the frame to its outer size once the window manager has told
+# it the frame: until then the frame is larger.
+framed() { "$X_WINDOWS" | grep -q '^[^ ]* 193 179 870 500'; }
+check "the frame spans 193,179 to 870x500" wait_until 20 framed
+normal=$(client_size)
+echo "ok   client area $normal"
 check "the client area is the outer size less the frame" sh -c "[ '$normal' != 870x500 ]"
 
-size_is() { [ "$(client_size)" = "$1" ]; }
-size_is_not() { [ "$(client_size)" != "$1" ]; }
+# Maximised and restored as the window manager holds the window: a key
+# typed after the window manager has changed the state reaches the demo
+# after the news of that change.
+maximised() { [ "$("$X_MAXIMIZE" "$client" state)" = on ] && [ "$(client_size)" != "$normal" ]; }
+restored() { [ "$("$X_MAXIMIZE" "$client" state)" = off ] && [ "$(client_size)" = "$normal" ]; }
 xdotool windowactivate "$client" 2>/dev/null
 type_keys "$client" Return
-check "Enter maximises" wait_until 10 size_is_not "$normal"
+check "Enter maximises" wait_until 20 maximised
 type_keys "$client" Return
-check "Enter again restores the former size" wait_until 10 size_is "$normal"
+check "Enter again restores the former size" wait_until 20 restored
 
 "$X_MAXIMIZE" "$client" on
-check "the window manager's maximise" wait_until 10 size_is_not "$normal"
+check "the window manager's maximise" wait_until 20 maximised
 type_keys "$client" Return
-check "after it, Enter restores" wait_until 10 size_is "$normal"
+check "after it, Enter restores" wait_until 20 restored
 
 type_keys "$client" Escape
-check "Esc ends the demo" wait_until 10 demo_ended
+check "Esc ends the demo" wait_until 20 demo_ended
 wait "$demo_pid"
 status=$?
 demo_pid=

@@ -1,0 +1,79 @@
+#include "FrameExtents.h"
+
+#include <SDL_syswm.h>
+#include <X11/Xatom.h>
+
+#include <chrono>
+#include <vector>
+
+namespace orvex {
+
+namespace {
+
+constexpr auto kFramePatience = std::chrono::seconds(5);
+constexpr Uint32 kPollMilliseconds = 4;
+
+// The atoms of a window property of the given type; empty when missing.
+std::vector<Atom> AtomList(Display* display, Window window, Atom property)
+{
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long remaining = 0;
+    unsigned char* data = nullptr;
+    std::vector<Atom> atoms;
+    if (XGetWindowProperty(display, window, property, 0, 4096, False, XA_ATOM, &type, &format, &count, &remaining,
+                           &data) == Success &&
+        data && type == XA_ATOM && format == 32)
+        atoms.assign(reinterpret_cast<Atom*>(data), reinterpret_cast<Atom*>(data) + count);
+    if (data)
+        XFree(data);
+    return atoms;
+}
+
+bool HasProperty(Display* display, Window window, Atom property)
+{
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long remaining = 0;
+    unsigned char* data = nullptr;
+    const int status = XGetWindowProperty(display, window, property, 0, 4, False, AnyPropertyType, &type, &format,
+                                          &count, &remaining, &data);
+    if (data)
+        XFree(data);
+    return status == Success && type != None;
+}
+
+bool ToldFrames(Display* display, Atom extents)
+{
+    const Atom supported = XInternAtom(display, "_NET_SUPPORTED", False);
+    for (Atom atom : AtomList(display, DefaultRootWindow(display), supported))
+        if (atom == extents)
+            return true;
+    return false;
+}
+
+}  // namespace
+
+bool WaitForFrameExtents(SDL_Window* sdl)
+{
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(sdl, &info) || info.subsystem != SDL_SYSWM_X11)
+        return false;
+    Display* display = info.info.x11.display;
+    const Atom extents = XInternAtom(display, "_NET_FRAME_EXTENTS", False);
+    if (!ToldFrames(display, extents))
+        return false;
+    const auto deadline = std::chrono::steady_clock::now() + kFramePatience;
+    bool told = HasProperty(display, info.info.x11.window, extents);
+    while (!told && std::chrono::steady_clock::now() < deadline) {
+        SDL_Delay(kPollMilliseconds);
+        told = HasProperty(display, info.info.x11.window, extents);
+    }
+    SDL_PumpEvents();
+    return told;
+}
+
+}  // namespace orvex
