@@ -28,6 +28,25 @@ function(orvex_public_headers)
   endforeach()
 endfunction()
 
+# Removes the copies of headers that are no longer public, so that the
+# build tree offers exactly what an install would. Call once every room
+# has named its headers.
+function(orvex_prune_public_headers)
+  get_property(public GLOBAL PROPERTY ORVEX_PUBLIC_HEADERS)
+  set(names "")
+  foreach(header IN LISTS public)
+    get_filename_component(name ${header} NAME)
+    list(APPEND names ${name})
+  endforeach()
+  file(GLOB copies ${ORVEX_INCLUDE_DIR}/orvex/*)
+  foreach(copy IN LISTS copies)
+    get_filename_component(name ${copy} NAME)
+    if(NOT name IN_LIST names)
+      file(REMOVE ${copy})
+    endif()
+  endforeach()
+endfunction()
+
 # One of the tree's own static libraries. A parent project builds only the
 # installed ones (package/), unless it asks for these by name.
 function(orvex_add_tree_library target)

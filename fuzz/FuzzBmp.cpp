@@ -1,12 +1,12 @@
-// libFuzzer target: the BMP reader on arbitrary bytes.
-#include "BmpReader.h"
-#include "FuzzLimits.h"
+// libFuzzer target: the BMP reader on arbitrary bytes, with the size
+// policy that users get.
+#include "PictureReaders.h"
 
 using namespace orvex;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     Picture picture;
-    DecodeBmp(ByteView(data, size), kFuzzMaxPixels, picture);
+    DecodePicture(data, size, PictureFormat::Bmp, picture);
     return 0;
 }

@@ -86,32 +86,32 @@ void SetDefaultMasks(BmpLayout& layout)
 
 // Bit fields of a 40-byte header follow it in the file; later versions
 // hold them inside the header. Returns the bytes the masks take after it.
-bool ReadMasks(ByteView file, std::uint32_t headerSize, std::uint32_t compression,
-               const std::uint8_t* header, BmpLayout& layout, std::uint64_t& extraBytes)
+PictureFault ReadMasks(ByteView file, std::uint32_t headerSize, std::uint32_t compression,
+                       const std::uint8_t* header, BmpLayout& layout, std::uint64_t& extraBytes)
 {
     extraBytes = 0;
     const std::uint8_t* masks = header + kInfoHeaderSize;
     if (headerSize == kInfoHeaderSize) {
         extraBytes = compression == kAlphaBitFields ? 16 : 12;
         if (!file.Contains(kFileHeaderSize + headerSize, extraBytes))
-            return false;
+            return PictureFault::TruncatedMasks;
         masks = file.At(kFileHeaderSize + headerSize);
     }
     for (int channel = 0; channel < 3; ++channel)
         layout.masks[channel] = ReadLe32(masks + 4 * channel);
-    return true;
+    return PictureFault::NoFault;
 }
 
-bool ReadPalette(ByteView file, std::uint64_t offset, std::uint32_t entries,
-                 std::uint32_t entrySize, BmpLayout& layout)
+PictureFault ReadPalette(ByteView file, std::uint64_t offset, std::uint32_t entries,
+                         std::uint32_t entrySize, BmpLayout& layout)
 {
     if (!file.Contains(offset, std::uint64_t{entries} * entrySize))
-        return false;
+        return PictureFault::TruncatedPalette;
     const std::uint8_t* p = file.At(offset);
     layout.palette.resize(entries);
     for (std::uint32_t i = 0; i < entries; ++i, p += entrySize)
         layout.palette[i] = PackRgba(p[2], p[1], p[0]);
-    return true;
+    return PictureFault::NoFault;
 }
 
 std::uint32_t PaletteEntries(int bits, std::uint32_t coloursUsed)
@@ -120,75 +120,79 @@ std::uint32_t PaletteEntries(int bits, std::uint32_t coloursUsed)
     return coloursUsed == 0 ? full : std::min(coloursUsed, full);
 }
 
-bool ReadCoreHeader(ByteView file, BmpLayout& layout)
+PictureFault ReadCoreHeader(ByteView file, BmpLayout& layout)
 {
     if (!file.Contains(kFileHeaderSize, kCoreHeaderSize))
-        return false;
+        return PictureFault::TruncatedHeader;
     const std::uint8_t* h = file.At(kFileHeaderSize);
     layout.width = ReadLe16(h + 4);
     layout.height = ReadLe16(h + 6);
     layout.bitsPerPixel = ReadLe16(h + 10);
     if (!ChooseEncoding(HeaderKind::Core, kRgb, layout.bitsPerPixel, layout.encoding))
-        return false;
+        return PictureFault::UnsupportedEncoding;
     SetDefaultMasks(layout);
     if (layout.bitsPerPixel > 8)
-        return true;
+        return PictureFault::NoFault;
     return ReadPalette(file, kFileHeaderSize + kCoreHeaderSize, 1u << layout.bitsPerPixel, 3,
                        layout);
 }
 
-bool ReadInfoHeader(ByteView file, HeaderKind kind, std::uint32_t headerSize, BmpLayout& layout)
+PictureFault ReadInfoHeader(ByteView file, HeaderKind kind, std::uint32_t headerSize,
+                            BmpLayout& layout)
 {
     if (!file.Contains(kFileHeaderSize, headerSize))
-        return false;
+        return PictureFault::TruncatedHeader;
     std::uint8_t h[kLargestHeaderSize] = {};
     std::memcpy(h, file.At(kFileHeaderSize), std::min(headerSize, kLargestHeaderSize));
 
     const auto width = static_cast<std::int32_t>(ReadLe32(h + 4));
     const auto height = static_cast<std::int32_t>(ReadLe32(h + 8));
-    if (width < 0 || height == INT32_MIN)
-        return false;
+    if (width < 0)
+        return PictureFault::NegativeWidth;
     layout.width = width;
     layout.height = height < 0 ? -std::int64_t{height} : height;
     layout.topDown = height < 0;
     layout.bitsPerPixel = ReadLe16(h + 14);
     const std::uint32_t compression = ReadLe32(h + 16);
     if (!ChooseEncoding(kind, compression, layout.bitsPerPixel, layout.encoding))
-        return false;
+        return PictureFault::UnsupportedEncoding;
 
     std::uint64_t maskBytes = 0;
     if (layout.encoding == BmpEncoding::BitFields) {
-        if (!ReadMasks(file, headerSize, compression, h, layout, maskBytes))
-            return false;
+        const PictureFault fault = ReadMasks(file, headerSize, compression, h, layout, maskBytes);
+        if (fault != PictureFault::NoFault)
+            return fault;
     } else {
         SetDefaultMasks(layout);
     }
     if (layout.bitsPerPixel > 8)
-        return true;
+        return PictureFault::NoFault;
     return ReadPalette(file, kFileHeaderSize + headerSize + maskBytes,
                        PaletteEntries(layout.bitsPerPixel, ReadLe32(h + 32)), 4, layout);
 }
 
 }  // namespace
 
-bool ReadBmpLayout(ByteView file, BmpLayout& layout)
+PictureFault ReadBmpLayout(ByteView file, BmpLayout& layout)
 {
+    if (!file.Contains(0, 2) || file.At(0)[0] != 'B' || file.At(0)[1] != 'M')
+        return PictureFault::NotBmp;
     if (!file.Contains(0, kFileHeaderSize + 4))
-        return false;
+        return PictureFault::TruncatedHeader;
     const std::uint8_t* start = file.At(0);
-    if (start[0] != 'B' || start[1] != 'M')
-        return false;
-    layout.pixelOffset = ReadLe32(start + 10);
-    if (!file.Contains(layout.pixelOffset, 0))
-        return false;
-
     const std::uint32_t headerSize = ReadLe32(start + kFileHeaderSize);
     HeaderKind kind;
     if (!KindOfHeader(headerSize, kind))
-        return false;
-    if (kind == HeaderKind::Core)
-        return ReadCoreHeader(file, layout);
-    return ReadInfoHeader(file, kind, headerSize, layout);
+        return PictureFault::UnsupportedHeader;
+    const PictureFault fault = kind == HeaderKind::Core
+                                   ? ReadCoreHeader(file, layout)
+                                   : ReadInfoHeader(file, kind, headerSize, layout);
+    if (fault != PictureFault::NoFault)
+        return fault;
+    layout.pixelOffset = ReadLe32(start + 10);
+    if (!file.Contains(layout.pixelOffset, 0))
+        return PictureFault::PixelOffsetPastEnd;
+    return PictureFault::NoFault;
 }
 
 }  // namespace orvex

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ByteView.h"
+#include "PictureReaders.h"
 
 #include <cstdint>
 #include <vector>
@@ -23,9 +24,9 @@ struct BmpLayout {
 
 // Reads the file header, one of the OS/2 1.x core, Windows info (40 bytes
 // and its V2 to V5 extensions) or OS/2 2.x headers, the masks and the
-// palette. Fails for anything not accepted: other signatures, header sizes,
-// bit counts or compressions, a negative width, a palette or pixel offset
-// outside the file.
-bool ReadBmpLayout(ByteView file, BmpLayout& layout);
+// palette. Refuses anything not accepted: other signatures, header sizes,
+// bit counts or compressions, a negative width, masks, a palette or a
+// pixel offset outside the file. The size is not checked here.
+PictureFault ReadBmpLayout(ByteView file, BmpLayout& layout);
 
 }  // namespace orvex

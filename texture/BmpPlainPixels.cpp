@@ -1,6 +1,7 @@
 #include "BmpPlainPixels.h"
 
 #include <cstddef>
+#include <vector>
 
 namespace orvex {
 
@@ -17,19 +18,39 @@ std::uint64_t RowStride(const BmpLayout& layout)
 }
 
 // One colour channel of a bit-field pixel, widened or narrowed to 8 bits.
+// Channels of up to 16 bits, all the common ones, take their values from a
+// table made once a picture: a rounding division for every channel of
+// every pixel made such pictures six times slower to decode.
 struct Channel {
     std::uint32_t mask = 0;
     int shift = 0;
     std::uint64_t maximum = 0;
+    std::vector<std::uint8_t> table;  // by the channel's bits, when made
 
-    std::uint32_t Value(std::uint32_t pixel) const
+    std::uint32_t Scale(std::uint64_t bits) const
     {
         if (maximum == 0)
             return 0;
-        const std::uint64_t bits = (pixel & mask) >> shift;
         return static_cast<std::uint32_t>((bits * 255 + maximum / 2) / maximum);
     }
+
+    std::uint32_t Value(std::uint32_t pixel) const
+    {
+        const std::uint32_t bits = (pixel & mask) >> shift;
+        return table.empty() ? Scale(bits) : table[bits];
+    }
 };
+
+constexpr std::uint64_t kLargestTabledChannel = 0xFFFF;
+
+void MakeTable(Channel& channel)
+{
+    if (channel.maximum > kLargestTabledChannel)
+        return;
+    channel.table.resize(channel.maximum + 1);
+    for (std::uint64_t bits = 0; bits <= channel.maximum; ++bits)
+        channel.table[bits] = static_cast<std::uint8_t>(channel.Scale(bits));
+}
 
 bool MakeChannel(std::uint32_t mask, Channel& channel)
 {
@@ -39,7 +60,10 @@ bool MakeChannel(std::uint32_t mask, Channel& channel)
     channel.mask = mask;
     channel.shift = __builtin_ctz(mask);
     channel.maximum = mask >> channel.shift;
-    return (channel.maximum & (channel.maximum + 1)) == 0;
+    if ((channel.maximum & (channel.maximum + 1)) != 0)
+        return false;
+    MakeTable(channel);
+    return true;
 }
 
 template <int Bits>
@@ -57,18 +81,6 @@ bool DecodeIndexedRow(const std::uint8_t* src, int width, const BmpLayout& layou
         out[x] = layout.palette[index];
     }
     return true;
-}
-
-void DecodeBgrRow(const std::uint8_t* src, int width, std::uint32_t* out)
-{
-    for (int x = 0; x < width; ++x, src += 3)
-        out[x] = PackRgba(src[2], src[1], src[0]);
-}
-
-void DecodeBgrxRow(const std::uint8_t* src, int width, std::uint32_t* out)
-{
-    for (int x = 0; x < width; ++x, src += 4)
-        out[x] = PackRgba(src[2], src[1], src[0]);
 }
 
 template <int Bytes>
@@ -90,6 +102,8 @@ bool IsBgrxLayout(const BmpLayout& layout)
 
 class RowDecoder {
 public:
+    explicit RowDecoder(const DirectRowConversions& direct) : direct_(direct) {}
+
     bool Prepare(const BmpLayout& layout)
     {
         layout_ = &layout;
@@ -112,11 +126,11 @@ public:
             DecodeMaskedRow<2>(src, width, channels_, out);
             return true;
         case 24:
-            DecodeBgrRow(src, width, out);
+            direct_.bgr(src, width, out);
             return true;
         default:
             if (IsBgrxLayout(*layout_))
-                DecodeBgrxRow(src, width, out);
+                direct_.bgrx(src, width, out);
             else
                 DecodeMaskedRow<4>(src, width, channels_, out);
             return true;
@@ -124,6 +138,7 @@ public:
     }
 
 private:
+    DirectRowConversions direct_;
     const BmpLayout* layout_ = nullptr;
     Channel channels_[3];
 };
@@ -139,20 +154,26 @@ bool PlainPixelsPresent(ByteView file, const BmpLayout& layout)
     return file.Contains(layout.pixelOffset, needed);
 }
 
-bool DecodePlainPixels(ByteView file, const BmpLayout& layout, Picture& picture)
+PictureFault DecodePlainPixels(ByteView file, const BmpLayout& layout, Picture& picture)
 {
-    RowDecoder decoder;
+    return DecodePlainPixels(file, layout, FastestRowConversions(), picture);
+}
+
+PictureFault DecodePlainPixels(ByteView file, const BmpLayout& layout,
+                               const DirectRowConversions& direct, Picture& picture)
+{
+    RowDecoder decoder(direct);
     if (!decoder.Prepare(layout))
-        return false;
+        return PictureFault::BadBitFields;
     const std::uint64_t stride = RowStride(layout);
     const int width = picture.width;
     for (int row = 0; row < picture.height; ++row) {
         const int outRow = layout.topDown ? row : picture.height - 1 - row;
         const std::uint8_t* src = file.At(layout.pixelOffset + stride * row);
         if (!decoder.Decode(src, width, picture.pixels.get() + std::size_t(outRow) * width))
-            return false;
+            return PictureFault::PaletteIndexOutOfRange;
     }
-    return true;
+    return PictureFault::NoFault;
 }
 
 }  // namespace orvex

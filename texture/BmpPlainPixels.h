@@ -2,6 +2,7 @@
 #pragma once
 
 #include "BmpLayout.h"
+#include "BmpRowConversion.h"
 #include "ByteView.h"
 #include "Picture.h"
 
@@ -12,8 +13,13 @@ namespace orvex {
 bool PlainPixelsPresent(ByteView file, const BmpLayout& layout);
 
 // Decodes the pixel data into picture, already sized to the layout; the
-// data must be present. Fails for a palette index beyond the palette and
-// for bit fields that are not one run of bits each.
-bool DecodePlainPixels(ByteView file, const BmpLayout& layout, Picture& picture);
+// data must be present. Refuses a palette index beyond the palette and
+// bit fields that are not one run of bits each.
+PictureFault DecodePlainPixels(ByteView file, const BmpLayout& layout, Picture& picture);
+
+// The same with the given conversions of direct-colour rows, so that the
+// fastest can be held against the plain ones.
+PictureFault DecodePlainPixels(ByteView file, const BmpLayout& layout,
+                               const DirectRowConversions& direct, Picture& picture);
 
 }  // namespace orvex

@@ -3,34 +3,66 @@
 #include "BmpLayout.h"
 #include "BmpPlainPixels.h"
 #include "BmpRlePixels.h"
+#include "PictureFaults.h"
 
 namespace orvex {
 
-bool DecodeBmp(ByteView file, std::int64_t maxPixels, Picture& picture)
+namespace {
+
+bool IsCompressed(const BmpLayout& layout)
+{
+    return layout.encoding == BmpEncoding::Rle8 || layout.encoding == BmpEncoding::Rle4;
+}
+
+// A picture without pixels has nothing to decode, so its data is never
+// looked at.
+bool IsEmpty(const BmpLayout& layout)
+{
+    return layout.width == 0 || layout.height == 0;
+}
+
+// Everything that can be refused without the picture's buffer: the size
+// first, as the presence of the pixel data in bytes could overflow for
+// unchecked dimensions; then the data, or the whole walk of an RLE stream.
+PictureStatus CheckBeforeDecoding(ByteView file, const BmpLayout& layout)
+{
+    PictureStatus status = CheckPictureSize(layout.width, layout.height);
+    if (!status.Ok() || IsEmpty(layout))
+        return status;
+    if (!IsCompressed(layout))
+        return PlainPixelsPresent(file, layout) ? PictureStatus{}
+                                                : Refused(PictureFault::TruncatedPixels);
+    const PictureFault fault = WalkRlePixels(file, layout);
+    return fault == PictureFault::NoFault ? PictureStatus{} : Refused(fault);
+}
+
+PictureFault DecodePixels(ByteView file, const BmpLayout& layout, Picture& picture)
+{
+    if (IsEmpty(layout))
+        return PictureFault::NoFault;
+    return IsCompressed(layout) ? DecodeRlePixels(file, layout, picture)
+                                : DecodePlainPixels(file, layout, picture);
+}
+
+}  // namespace
+
+PictureStatus DecodeBmp(ByteView file, Picture& picture)
 {
     BmpLayout layout;
-    if (!ReadBmpLayout(file, layout))
-        return false;
-    const bool compressed =
-        layout.encoding == BmpEncoding::Rle8 || layout.encoding == BmpEncoding::Rle4;
-    // Checked before the presence of the pixel data, whose size in bytes
-    // could overflow for unchecked dimensions.
-    if (!PixelCountAllowed(layout.width * layout.height, maxPixels))
-        return false;
-    if (!compressed && !PlainPixelsPresent(file, layout))
-        return false;
+    const PictureFault layoutFault = ReadBmpLayout(file, layout);
+    if (layoutFault != PictureFault::NoFault)
+        return Refused(layoutFault);
+    PictureStatus status = CheckBeforeDecoding(file, layout);
+    if (!status.Ok())
+        return status;
     Picture decoded;
-    if (!AllocatePicture(decoded, layout.width, layout.height, maxPixels))
-        return false;
-    // A picture without pixels has nothing to decode; walking its rows
-    // could take billions of steps.
-    const bool empty = layout.width == 0 || layout.height == 0;
-    const bool ok = empty || (compressed ? DecodeRlePixels(file, layout, decoded)
-                                         : DecodePlainPixels(file, layout, decoded));
-    if (!ok)
-        return false;
+    if (!AllocatePicture(decoded, layout.width, layout.height))
+        return Refused(PictureFault::OutOfMemory);
+    const PictureFault fault = DecodePixels(file, layout, decoded);
+    if (fault != PictureFault::NoFault)
+        return Refused(fault);
     picture = std::move(decoded);
-    return true;
+    return {};
 }
 
 }  // namespace orvex

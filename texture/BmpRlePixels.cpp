@@ -1,5 +1,6 @@
 #include "BmpRlePixels.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace orvex {
@@ -8,76 +9,132 @@ namespace {
 
 enum Escape : std::uint8_t { kEndOfLine = 0, kEndOfBitmap = 1, kDelta = 2 };
 
+struct Position {
+    std::int64_t x = 0;
+    std::int64_t y = 0;  // in storage order
+};
+
+// The stream's place in the picture and the checks of every step. The
+// walk before decoding and the decoding share them, so that both refuse
+// exactly the same data.
+class RleCursor {
+public:
+    explicit RleCursor(const BmpLayout& layout)
+        : width_(layout.width), height_(layout.height), entries_(layout.palette.size())
+    {
+    }
+
+    bool Finished() const { return at_.y >= height_; }
+    const Position& At() const { return at_; }
+    std::int64_t Width() const { return width_; }
+    bool IsColour(unsigned index) const { return index < entries_; }
+
+    // The pixels of a run of count that land in the row: runs that reach
+    // past the right edge are cut there.
+    unsigned Placed(unsigned count) const
+    {
+        return static_cast<unsigned>(std::min<std::int64_t>(count, width_ - at_.x));
+    }
+
+    Position LineEnd() const { return {0, at_.y + 1}; }
+    Position BitmapEnd() const { return {0, height_}; }
+
+    // False when the delta leaves the picture.
+    bool Delta(unsigned dx, unsigned dy, Position& target) const
+    {
+        target = {at_.x + dx, at_.y + dy};
+        return target.x <= width_ && target.y < height_;
+    }
+
+    void Advance(unsigned count) { at_.x += count; }
+    void MoveTo(const Position& target) { at_ = target; }
+
+private:
+    std::int64_t width_;
+    std::int64_t height_;
+    std::size_t entries_;
+    Position at_;
+};
+
+// Follows the stream without writing, so that broken data is refused
+// before the buffer exists; skipping rows costs nothing here.
+class RleWalker {
+public:
+    explicit RleWalker(const BmpLayout& layout) : cursor_(layout) {}
+
+    const RleCursor& Cursor() const { return cursor_; }
+
+    template <class IndexOf>
+    bool Put(unsigned count, IndexOf indexOf)
+    {
+        const unsigned placed = cursor_.Placed(count);
+        for (unsigned i = 0; i < placed; ++i)
+            if (!cursor_.IsColour(indexOf(i)))
+                return false;
+        cursor_.Advance(placed);
+        return true;
+    }
+
+    void MoveTo(const Position& target) { cursor_.MoveTo(target); }
+
+private:
+    RleCursor cursor_;
+};
+
 // Writes the pixels in storage order, each exactly once: whatever is
 // skipped is filled with the palette's first colour as the cursor passes.
 class RleCanvas {
 public:
     RleCanvas(const BmpLayout& layout, Picture& picture)
-        : layout_(layout), picture_(picture), fill_(layout.palette[0])
+        : cursor_(layout), layout_(layout), picture_(picture), fill_(layout.palette[0])
     {
-        SelectRow();
     }
 
-    bool Finished() const { return y_ >= picture_.height; }
+    const RleCursor& Cursor() const { return cursor_; }
 
-    bool Put(unsigned index)
+    template <class IndexOf>
+    bool Put(unsigned count, IndexOf indexOf)
     {
-        if (x_ == picture_.width)
-            return true;
-        if (index >= layout_.palette.size())
-            return false;
-        row_[x_++] = layout_.palette[index];
+        const unsigned placed = cursor_.Placed(count);
+        std::uint32_t* out = Row(cursor_.At().y) + cursor_.At().x;
+        for (unsigned i = 0; i < placed; ++i) {
+            const unsigned index = indexOf(i);
+            if (!cursor_.IsColour(index))
+                return false;
+            out[i] = layout_.palette[index];
+        }
+        cursor_.Advance(placed);
         return true;
     }
 
-    void EndLine()
+    void MoveTo(const Position& target)
     {
-        FillTo(picture_.width);
-        ++y_;
-        x_ = 0;
-        SelectRow();
-    }
-
-    void EndBitmap()
-    {
-        while (!Finished())
-            EndLine();
-    }
-
-    bool Move(unsigned dx, unsigned dy)
-    {
-        const std::int64_t targetX = std::int64_t{x_} + dx;
-        const std::int64_t targetY = std::int64_t{y_} + dy;
-        if (targetX > picture_.width || targetY >= picture_.height)
-            return false;
-        for (unsigned i = 0; i < dy; ++i)
-            EndLine();
-        FillTo(static_cast<int>(targetX));
-        x_ = static_cast<int>(targetX);
-        return true;
+        while (cursor_.At().y < target.y) {
+            FillRowTo(cursor_.Width());
+            cursor_.MoveTo({0, cursor_.At().y + 1});
+        }
+        if (!cursor_.Finished())
+            FillRowTo(target.x);
+        cursor_.MoveTo(target);
     }
 
 private:
-    void SelectRow()
+    std::uint32_t* Row(std::int64_t y) const
     {
-        if (Finished())
-            return;
-        const int outRow = layout_.topDown ? y_ : picture_.height - 1 - y_;
-        row_ = picture_.pixels.get() + std::size_t(outRow) * picture_.width;
+        const std::int64_t outRow = layout_.topDown ? y : picture_.height - 1 - y;
+        return picture_.pixels.get() + std::size_t(outRow) * picture_.width;
     }
 
-    void FillTo(int end)
+    void FillRowTo(std::int64_t end)
     {
-        for (; x_ < end; ++x_)
-            row_[x_] = fill_;
+        std::uint32_t* row = Row(cursor_.At().y);
+        std::fill(row + cursor_.At().x, row + end, fill_);
     }
 
+    RleCursor cursor_;
     const BmpLayout& layout_;
     Picture& picture_;
     std::uint32_t fill_;
-    std::uint32_t* row_ = nullptr;
-    int x_ = 0;
-    int y_ = 0;
 };
 
 class RleStream {
@@ -89,8 +146,14 @@ public:
 
     bool Has(std::size_t count) const { return count <= size_ - position_; }
     std::uint8_t Next() { return data_[position_++]; }
-    // Absolute runs are padded to a 16-bit boundary of the stream.
-    void SkipPadding(std::size_t bytes) { position_ += bytes & 1; }
+
+    // The next count bytes; the caller has checked Has first.
+    const std::uint8_t* Take(std::size_t count)
+    {
+        const std::uint8_t* start = data_ + position_;
+        position_ += count;
+        return start;
+    }
 
 private:
     const std::uint8_t* data_;
@@ -106,79 +169,98 @@ unsigned PixelOfByte(std::uint8_t byte, unsigned i)
     return i % 2 == 0 ? byte >> 4 : byte & 0x0F;
 }
 
-template <int Bits>
-bool PutRun(RleCanvas& canvas, unsigned count, std::uint8_t value)
+PictureFault PaletteCheck(bool ok)
 {
-    for (unsigned i = 0; i < count; ++i)
-        if (!canvas.Put(PixelOfByte<Bits>(value, i)))
-            return false;
-    return true;
+    return ok ? PictureFault::NoFault : PictureFault::PaletteIndexOutOfRange;
 }
 
-template <int Bits>
-bool PutAbsolute(RleStream& stream, RleCanvas& canvas, unsigned count)
+template <int Bits, class Canvas>
+PictureFault PutRun(Canvas& canvas, unsigned count, std::uint8_t value)
+{
+    return PaletteCheck(
+        canvas.Put(count, [value](unsigned i) { return PixelOfByte<Bits>(value, i); }));
+}
+
+// Absolute runs are padded to a 16-bit boundary of the stream.
+template <int Bits, class Canvas>
+PictureFault PutAbsolute(RleStream& stream, Canvas& canvas, unsigned count)
 {
     const std::size_t bytes = Bits == 8 ? count : (count + 1) / 2;
     if (!stream.Has(bytes + (bytes & 1)))
-        return false;
-    std::uint8_t byte = 0;
-    for (unsigned i = 0; i < count; ++i) {
-        if (Bits == 8 || i % 2 == 0)
-            byte = stream.Next();
-        if (!canvas.Put(PixelOfByte<Bits>(byte, i)))
-            return false;
-    }
-    stream.SkipPadding(bytes);
-    return true;
+        return PictureFault::RleEndsEarly;
+    const std::uint8_t* data = stream.Take(bytes + (bytes & 1));
+    return PaletteCheck(canvas.Put(
+        count, [data](unsigned i) { return PixelOfByte<Bits>(data[Bits == 8 ? i : i / 2], i); }));
 }
 
-template <int Bits>
-bool DecodeEscape(RleStream& stream, RleCanvas& canvas, std::uint8_t code)
+template <class Canvas>
+PictureFault Delta(RleStream& stream, Canvas& canvas)
+{
+    if (!stream.Has(2))
+        return PictureFault::RleEndsEarly;
+    const std::uint8_t dx = stream.Next();
+    const std::uint8_t dy = stream.Next();
+    Position target;
+    if (!canvas.Cursor().Delta(dx, dy, target))
+        return PictureFault::RleDeltaOutside;
+    canvas.MoveTo(target);
+    return PictureFault::NoFault;
+}
+
+template <int Bits, class Canvas>
+PictureFault DecodeEscape(RleStream& stream, Canvas& canvas, std::uint8_t code)
 {
     switch (code) {
     case kEndOfLine:
-        canvas.EndLine();
-        return true;
+        canvas.MoveTo(canvas.Cursor().LineEnd());
+        return PictureFault::NoFault;
     case kEndOfBitmap:
-        canvas.EndBitmap();
-        return true;
-    case kDelta: {
-        if (!stream.Has(2))
-            return false;
-        const std::uint8_t dx = stream.Next();
-        const std::uint8_t dy = stream.Next();
-        return canvas.Move(dx, dy);
-    }
+        canvas.MoveTo(canvas.Cursor().BitmapEnd());
+        return PictureFault::NoFault;
+    case kDelta:
+        return Delta(stream, canvas);
     default:
         return PutAbsolute<Bits>(stream, canvas, code);
     }
 }
 
-template <int Bits>
-bool DecodeRle(RleStream& stream, RleCanvas& canvas)
+template <int Bits, class Canvas>
+PictureFault DecodeRle(RleStream& stream, Canvas& canvas)
 {
-    while (!canvas.Finished()) {
+    while (!canvas.Cursor().Finished()) {
         if (!stream.Has(2))
-            return false;
+            return PictureFault::RleEndsEarly;
         const std::uint8_t count = stream.Next();
         const std::uint8_t value = stream.Next();
-        const bool ok = count != 0 ? PutRun<Bits>(canvas, count, value)
-                                   : DecodeEscape<Bits>(stream, canvas, value);
-        if (!ok)
-            return false;
+        const PictureFault fault = count != 0 ? PutRun<Bits>(canvas, count, value)
+                                              : DecodeEscape<Bits>(stream, canvas, value);
+        if (fault != PictureFault::NoFault)
+            return fault;
     }
-    return true;
+    return PictureFault::NoFault;
 }
 
-}  // namespace
-
-bool DecodeRlePixels(ByteView file, const BmpLayout& layout, Picture& picture)
+template <class Canvas>
+PictureFault Follow(ByteView file, const BmpLayout& layout, Canvas& canvas)
 {
-    RleCanvas canvas(layout, picture);
     RleStream stream(file, layout.pixelOffset);
     if (layout.encoding == BmpEncoding::Rle8)
         return DecodeRle<8>(stream, canvas);
     return DecodeRle<4>(stream, canvas);
+}
+
+}  // namespace
+
+PictureFault WalkRlePixels(ByteView file, const BmpLayout& layout)
+{
+    RleWalker walker(layout);
+    return Follow(file, layout, walker);
+}
+
+PictureFault DecodeRlePixels(ByteView file, const BmpLayout& layout, Picture& picture)
+{
+    RleCanvas canvas(layout, picture);
+    return Follow(file, layout, canvas);
 }
 
 }  // namespace orvex

@@ -7,6 +7,11 @@
 
 namespace orvex {
 
+// Follows the run-length data from the pixel offset on without writing a
+// pixel, and refuses it where decoding would: in time proportional to the
+// data, however large the picture it claims.
+PictureFault WalkRlePixels(ByteView file, const BmpLayout& layout);
+
 // Decodes the run-length data from the pixel offset to the end of the file
 // into picture, already sized to the layout.
 //
@@ -15,8 +20,8 @@ namespace orvex {
 // palette's first colour, as they would in a bitmap cleared to index 0.
 // Runs that reach past the right edge are cut at the edge. Decoding ends at
 // an end-of-bitmap escape or at the end-of-line escape of the last row.
-// Fails for data that stops before either, for a delta that leaves the
-// picture and for a palette index beyond the palette.
-bool DecodeRlePixels(ByteView file, const BmpLayout& layout, Picture& picture);
+// Refuses data that stops before either, a delta that leaves the picture
+// and a palette index beyond the palette.
+PictureFault DecodeRlePixels(ByteView file, const BmpLayout& layout, Picture& picture);
 
 }  // namespace orvex

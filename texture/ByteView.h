@@ -1,30 +1,25 @@
-/// @file
-/// Read-only bytes of a file with range checks for every access.
+// Read-only bytes of a file with range checks for every access.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 
-#pragma GCC visibility push(default)  // the interface of a shared liborvex
 namespace orvex {
 
-/// Bytes in memory that the view does not own; they must outlive it.
 class ByteView {
 public:
-    /// The size bytes from data on.
     ByteView(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
 
-    /// How many bytes.
     std::size_t Size() const { return size_; }
 
-    /// True when count bytes from offset lie inside the view; safe for any
-    /// 64-bit arguments.
+    // True when count bytes from offset lie inside the view; safe for any
+    // 64-bit arguments.
     bool Contains(std::uint64_t offset, std::uint64_t count) const
     {
         return offset <= size_ && count <= size_ - offset;
     }
 
-    /// The bytes from offset on; the caller has checked Contains first.
+    // The bytes from offset on; the caller has checked Contains first.
     const std::uint8_t* At(std::size_t offset) const { return data_ + offset; }
 
 private:
@@ -32,13 +27,11 @@ private:
     std::size_t size_;
 };
 
-/// The little-endian 16-bit number at p.
 inline std::uint16_t ReadLe16(const std::uint8_t* p)
 {
     return static_cast<std::uint16_t>(p[0] | p[1] << 8);
 }
 
-/// The little-endian 32-bit number at p.
 inline std::uint32_t ReadLe32(const std::uint8_t* p)
 {
     return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
@@ -46,4 +39,3 @@ inline std::uint32_t ReadLe32(const std::uint8_t* p)
 }
 
 }  // namespace orvex
-#pragma GCC visibility pop

@@ -1,6 +1,7 @@
 #include "FileBytes.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -27,6 +28,16 @@ private:
     int fd_;
 };
 
+// The size of the regular file behind fd; false for any other kind.
+bool RegularFileSize(int fd, std::size_t& size)
+{
+    struct stat status {};
+    if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size < 0)
+        return false;
+    size = static_cast<std::size_t>(status.st_size);
+    return true;
+}
+
 // Reads up to size bytes; a file that shrank meanwhile gives fewer.
 bool ReadUpTo(int fd, std::uint8_t* data, std::size_t size, std::size_t& got)
 {
@@ -46,25 +57,57 @@ bool ReadUpTo(int fd, std::uint8_t* data, std::size_t size, std::size_t& got)
 
 }  // namespace
 
-bool ReadRegularFile(const std::string& fileName, FileBytes& bytes)
+FileBytes::~FileBytes()
 {
+    Release();
+}
+
+void FileBytes::Release()
+{
+    if (mapped_)
+        munmap(const_cast<std::uint8_t*>(data_), size_);
+    copy_.reset();
+    mapped_ = false;
+    data_ = nullptr;
+    size_ = 0;
+}
+
+bool FileBytes::ReadWhole(int fd, std::size_t size)
+{
+    copy_.reset(new (std::nothrow) std::uint8_t[size]);
+    if (!copy_ || !ReadUpTo(fd, copy_.get(), size, size_)) {
+        copy_.reset();
+        size_ = 0;
+        return false;
+    }
+    data_ = copy_.get();
+    return true;
+}
+
+bool FileBytes::Open(const std::string& fileName)
+{
+    Release();
     // O_NONBLOCK keeps the open of a pipe without a writer from waiting; the
     // type is checked on the opened file, so it cannot change under us.
     FileDescriptor file(open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    if (file.Get() < 0)
+    std::size_t size = 0;
+    if (file.Get() < 0 || !RegularFileSize(file.Get(), size))
         return false;
-    struct stat status {};
-    if (fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_size < 0)
-        return false;
-    const auto size = static_cast<std::size_t>(status.st_size);
-    std::unique_ptr<std::uint8_t[]> data(new (std::nothrow) std::uint8_t[size]);
-    if (!data)
-        return false;
-    std::size_t got = 0;
-    if (!ReadUpTo(file.Get(), data.get(), size, got))
-        return false;
-    bytes.data = std::move(data);
-    bytes.size = got;
+    // An empty file has no pages to map; it is an empty view.
+    if (size == 0)
+        return true;
+    // The one risk a mapping adds: another program cutting the file short
+    // while it is decoded ends this one with SIGBUS, which a read would
+    // have turned into a short file.
+    void* mapping = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, file.Get(), 0);
+    if (mapping == MAP_FAILED)
+        return errno == ENODEV && ReadWhole(file.Get(), size);
+    // Readers walk their files from the front; a longer read-ahead helps
+    // a file that is not in the page cache yet.
+    madvise(mapping, size, MADV_SEQUENTIAL);
+    data_ = static_cast<const std::uint8_t*>(mapping);
+    size_ = size;
+    mapped_ = true;
     return true;
 }
 

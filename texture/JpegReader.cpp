@@ -1,24 +1,45 @@
 #include "JpegReader.h"
 
+#include "PictureFaults.h"
+
 #include <csetjmp>
 #include <cstddef>
 #include <cstdio>
-#include <new>
 
+#include <jerror.h>
 #include <jpeglib.h>
 
 namespace orvex {
 
 namespace {
 
+// Where a decode ends when it is refused, and why: libjpeg's own message
+// for its errors and warnings, our fault for our refusals.
 struct ErrorTrap {
     jpeg_error_mgr manager;
     std::jmp_buf jump;
+    PictureFault fault = PictureFault::NoFault;
+    char message[JMSG_LENGTH_MAX] = {};
 };
+
+ErrorTrap& TrapOf(j_common_ptr info)
+{
+    return *reinterpret_cast<ErrorTrap*>(info->err);
+}
+
+[[noreturn]] void Refuse(j_decompress_ptr info, PictureFault fault)
+{
+    ErrorTrap& trap = TrapOf(reinterpret_cast<j_common_ptr>(info));
+    trap.fault = fault;
+    std::longjmp(trap.jump, 1);
+}
 
 [[noreturn]] void AbandonDecode(j_common_ptr info)
 {
-    std::longjmp(reinterpret_cast<ErrorTrap*>(info->err)->jump, 1);
+    ErrorTrap& trap = TrapOf(info);
+    (*info->err->format_message)(info, trap.message);
+    trap.fault = PictureFault::Jpeg;
+    std::longjmp(trap.jump, 1);
 }
 
 // Level -1 is a warning about damaged data; higher levels are traces.
@@ -72,12 +93,21 @@ void ReadInkRows(jpeg_decompress_struct& info, std::uint32_t* pixels)
     }
 }
 
+// The size from the header, refused outside the size policy.
+void TakeSize(jpeg_decompress_struct& info, int* width, int* height)
+{
+    *width = static_cast<int>(info.image_width);
+    *height = static_cast<int>(info.image_height);
+    if (!IsWithinSizePolicy(info.image_width, info.image_height))
+        Refuse(&info, PictureFault::TooLarge);
+}
+
 // Runs libjpeg between setjmp and the longjmp of its error exit, so this
-// frame holds only plain values: nothing here needs a destructor.
-std::uint32_t* DecodeWithLibjpeg(ByteView file, std::int64_t maxPixels, int* width, int* height)
+// frame holds only plain values: nothing here needs a destructor. The size
+// is set as soon as the header gives it, so that a refusal can name it.
+std::uint32_t* DecodeWithLibjpeg(ByteView file, ErrorTrap& trap, int* width, int* height)
 {
     jpeg_decompress_struct info{};
-    ErrorTrap trap;
     info.err = jpeg_std_error(&trap.manager);
     trap.manager.error_exit = AbandonDecode;
     trap.manager.emit_message = RefuseWarnings;
@@ -88,17 +118,18 @@ std::uint32_t* DecodeWithLibjpeg(ByteView file, std::int64_t maxPixels, int* wid
         return nullptr;
     }
     jpeg_create_decompress(&info);
+    info.mem->max_memory_to_use = kMaxJpegWorkingMemory;
     jpeg_mem_src(&info, file.At(0), file.Size());
     jpeg_read_header(&info, TRUE);
+    TakeSize(info, width, height);
     const bool ink = IsInkColourSpace(info.jpeg_color_space);
     info.out_color_space = ink ? JCS_CMYK : JCS_EXT_RGBA;
-    const std::int64_t count = std::int64_t{info.image_width} * info.image_height;
-    if (!PixelCountAllowed(count, maxPixels))
-        AbandonDecode(reinterpret_cast<j_common_ptr>(&info));
-    pixels = new (std::nothrow) std::uint32_t[count];
-    if (!pixels)
-        AbandonDecode(reinterpret_cast<j_common_ptr>(&info));
+    // Before the picture's buffer: a progressive file's coefficient array
+    // too large for the working memory is refused here.
     jpeg_start_decompress(&info);
+    pixels = NewPixels(std::size_t{info.output_width} * info.output_height);
+    if (!pixels)
+        Refuse(&info, PictureFault::OutOfMemory);
     if (ink)
         ReadInkRows(info, pixels);
     else
@@ -109,19 +140,38 @@ std::uint32_t* DecodeWithLibjpeg(ByteView file, std::int64_t maxPixels, int* wid
     return pixels;
 }
 
+bool IsOutOfWorkingMemory(const ErrorTrap& trap)
+{
+    return trap.manager.msg_code == JERR_NO_BACKING_STORE ||
+           trap.manager.msg_code == JERR_OUT_OF_MEMORY;
+}
+
+PictureStatus RefusalOf(const ErrorTrap& trap, int width, int height)
+{
+    if (trap.fault == PictureFault::TooLarge)
+        return Refused(trap.fault, TooLargeText(width, height));
+    if (trap.fault == PictureFault::Jpeg && IsOutOfWorkingMemory(trap))
+        return Refused(PictureFault::TooLarge,
+                       TooLargeText(width, height) + " for the decoder's working memory");
+    if (trap.fault == PictureFault::Jpeg)
+        return Refused(trap.fault, trap.message);
+    return Refused(trap.fault);
+}
+
 }  // namespace
 
-bool DecodeJpeg(ByteView file, std::int64_t maxPixels, Picture& picture)
+PictureStatus DecodeJpeg(ByteView file, Picture& picture)
 {
+    ErrorTrap trap;
     int width = 0;
     int height = 0;
-    std::uint32_t* pixels = DecodeWithLibjpeg(file, maxPixels, &width, &height);
+    std::uint32_t* pixels = DecodeWithLibjpeg(file, trap, &width, &height);
     if (!pixels)
-        return false;
+        return RefusalOf(trap, width, height);
     picture.pixels.reset(pixels);
     picture.width = width;
     picture.height = height;
-    return true;
+    return {};
 }
 
 }  // namespace orvex

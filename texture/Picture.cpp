@@ -1,18 +1,47 @@
 #include "Picture.h"
 
+#include "PictureFaults.h"
+
+#include <sys/mman.h>
+
+#include <cstddef>
 #include <new>
 
 namespace orvex {
 
-bool AllocatePicture(Picture& picture, std::int64_t width, std::int64_t height,
-                     std::int64_t maxPixels)
+namespace {
+
+constexpr std::uintptr_t kHugePage = std::uintptr_t{2} << 20;
+
+// A large picture is written once from end to end right after it is made;
+// on 2 MiB pages that costs a few hundred page faults instead of tens of
+// thousands. The advice covers only the whole huge pages inside the block,
+// which stays one new[] block that its owner releases with delete[]. Where
+// the system offers no huge pages the advice is ignored.
+void PreferHugePages(void* block, std::size_t bytes)
 {
-    if (width < 0 || height < 0 || width > INT32_MAX || height > INT32_MAX)
+    const auto start = reinterpret_cast<std::uintptr_t>(block);
+    const std::uintptr_t first = (start + kHugePage - 1) & ~(kHugePage - 1);
+    const std::uintptr_t end = (start + bytes) & ~(kHugePage - 1);
+    if (end > first)
+        madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE);
+}
+
+}  // namespace
+
+std::uint32_t* NewPixels(std::size_t count)
+{
+    std::uint32_t* pixels = new (std::nothrow) std::uint32_t[count];
+    if (pixels)
+        PreferHugePages(pixels, count * sizeof(std::uint32_t));
+    return pixels;
+}
+
+bool AllocatePicture(Picture& picture, std::int64_t width, std::int64_t height)
+{
+    if (width < 0 || height < 0 || !CheckPictureSize(width, height).Ok())
         return false;
-    const std::int64_t count = width * height;
-    if (!PixelCountAllowed(count, maxPixels))
-        return false;
-    picture.pixels.reset(new (std::nothrow) std::uint32_t[count]);
+    picture.pixels.reset(NewPixels(std::size_t(width * height)));
     if (!picture.pixels)
         return false;
     picture.width = static_cast<int>(width);

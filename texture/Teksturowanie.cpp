@@ -1,25 +1,26 @@
 #include "Teksturowanie.h"
 
-#include "BmpReader.h"
 #include "Dialogs.h"
 #include "FileBytes.h"
-#include "FileExtension.h"
-#include "JpegReader.h"
-#include "Picture.h"
+#include "PictureReaders.h"
+#include "UnreadableFile.h"
+
+#include <cstdio>
 
 namespace orvex {
 
 namespace {
 
-bool ReadPicture(const std::string& fileName, Picture& picture)
+// Empty when the picture was read; otherwise why not.
+std::string ReadPicture(const std::string& fileName, Picture& picture)
 {
     FileBytes bytes;
-    if (!ReadRegularFile(fileName, bytes))
-        return false;
-    const ByteView file(bytes.data.get(), bytes.size);
-    if (IsJpegExtension(ExtractFileExt(fileName)))
-        return DecodeJpeg(file, kMaxTexturePixels, picture);
-    return DecodeBmp(file, kMaxTexturePixels, picture);
+    if (!bytes.Open(fileName))
+        return WhyUnreadable(fileName);
+    const ByteView file = bytes.View();
+    const PictureStatus status =
+        DecodePicture(file.At(0), file.Size(), PictureFormatOfName(fileName), picture);
+    return status.reason;
 }
 
 }  // namespace
@@ -27,7 +28,10 @@ bool ReadPicture(const std::string& fileName, Picture& picture)
 std::uint32_t* LoadTexture(const std::string& fileName, int* width, int* height)
 {
     Picture picture;
-    if (!ReadPicture(fileName, picture)) {
+    const std::string reason = ReadPicture(fileName, picture);
+    if (!reason.empty()) {
+        // The box names no cause; the log line tells the user why.
+        std::fprintf(stderr, "orvex: cannot load %s: %s\n", fileName.c_str(), reason.c_str());
         ShowMessage("Brak pliku tekstury " + fileName);
         return nullptr;
     }

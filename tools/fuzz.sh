@@ -30,13 +30,21 @@ for picture in "$seeds"/all/*; do
     esac
 done
 
+# The targets decode with the users' size policy, so one input may rightly
+# take a 1 GiB picture and, for a progressive JPEG, 512 MiB of libjpeg's
+# working memory beside it; a larger single block is a fault. The RSS
+# limit adds the sanitizer's shadow and quarantine to both.
+malloc_limit_mb=1088
+rss_limit_mb=2560
+
 status=0
 for reader in bmp jpeg; do
     corpus="$build/corpus/$reader"
     mkdir -p "$corpus"
     echo "== fuzz_texture_$reader for $seconds s"
-    if ! "$build/fuzz/fuzz_texture_$reader" -max_total_time="$seconds" -rss_limit_mb=2048 \
-        -print_final_stats=1 -artifact_prefix="$build/findings/$reader-" \
+    if ! "$build/fuzz/fuzz_texture_$reader" -max_total_time="$seconds" \
+        -rss_limit_mb="$rss_limit_mb" -malloc_limit_mb="$malloc_limit_mb" -print_final_stats=1 \
+        -artifact_prefix="$build/findings/$reader-" \
         "$corpus" "$seeds/$reader"; then
         echo "fuzz_texture_$reader found a fault; see $build/findings" >&2
         status=1

@@ -1,5 +1,9 @@
-// Decoding speed and peak heap of the texture loader on 4096 x 4096
-// pictures, beside stb_image for BMP and bare libjpeg-turbo for JPEG.
+// Decoding time and peak heap of the texture loader on 4096 x 4096
+// pictures. Every common BMP depth stands beside a memcpy of the result's size into
+// a freshly allocated buffer (the least any loader that returns a new buffer
+// can cost) and beside stb_image; JPEG beside libjpeg-turbo decoding
+// straight to RGBX. Runs are interleaved at random and their medians kept,
+// so that a change of the machine's load falls on every case alike.
 #include "BenchRow.h"
 #include "Catalogue.h"
 #include "JpegWriter.h"
@@ -12,66 +16,56 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 using namespace orvex;
 
 namespace {
 
 constexpr int kSize = 4096;
+constexpr std::size_t kResultBytes = std::size_t{4} * kSize * kSize;
 constexpr double kMiB = 1024.0 * 1024.0;
+constexpr int kRepetitions = 15;
+constexpr int kIterations = 2;
 
 std::string folder;
+std::unique_ptr<std::uint8_t[]> copySource;
 
 std::string PathOf(const char* name)
 {
     return folder + "/" + name;
 }
 
-Bytes ReadAll(const std::string& path)
+BmpVariant Bits(int bits)
 {
-    std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    BmpVariant variant;
+    variant.bits = bits;
+    return variant;
 }
 
 void WritePictures()
 {
     char pattern[] = "/tmp/orvex-bench-XXXXXX";
     folder = mkdtemp(pattern);
-    BmpVariant direct;
-    WriteBytes(PathOf("large-24.bmp"), EncodeBmp(LargeImage(kSize), direct));
-    BmpVariant indexed;
-    indexed.bits = 8;
-    WriteBytes(PathOf("large-8.bmp"), EncodeBmp(LargePaletteImage(kSize), indexed));
-    WriteBytes(PathOf("large.jpg"), EncodeJpeg(LargeImage(kSize), JpegKind::Baseline, 90));
+    const Image large = LargeImage(kSize);
+    WriteBytes(PathOf("large-24.bmp"), EncodeBmp(large, Bits(24)));
+    WriteBytes(PathOf("large-32.bmp"), EncodeBmp(large, Bits(32)));
+    WriteBytes(PathOf("large-16.bmp"), EncodeBmp(large, Bits(16)));
+    WriteBytes(PathOf("large-8.bmp"), EncodeBmp(LargePaletteImage(kSize), Bits(8)));
+    WriteBytes(PathOf("large.jpg"), EncodeJpeg(large, JpegKind::Baseline, 90));
 }
 
-// The plain libjpeg-turbo decode of a file into an RGB buffer.
-std::unique_ptr<JSAMPLE[]> BareJpegDecode(const std::string& path)
+void CopyIntoFreshBuffer(const std::string&)
 {
-    const Bytes file = ReadAll(path);
-    jpeg_decompress_struct info;
-    jpeg_error_mgr errors;
-    info.err = jpeg_std_error(&errors);
-    jpeg_create_decompress(&info);
-    jpeg_mem_src(&info, file.data(), file.size());
-    jpeg_read_header(&info, TRUE);
-    info.out_color_space = JCS_RGB;
-    jpeg_start_decompress(&info);
-    const std::size_t stride = std::size_t(info.output_width) * 3;
-    std::unique_ptr<JSAMPLE[]> rgb(new JSAMPLE[stride * info.output_height]);
-    while (info.output_scanline < info.output_height) {
-        JSAMPROW row = rgb.get() + info.output_scanline * stride;
-        jpeg_read_scanlines(&info, &row, 1);
-    }
-    jpeg_finish_decompress(&info);
-    jpeg_destroy_decompress(&info);
-    return rgb;
+    std::unique_ptr<std::uint8_t[]> copy(new std::uint8_t[kResultBytes]);
+    std::memcpy(copy.get(), copySource.get(), kResultBytes);
+    benchmark::DoNotOptimize(copy.get());
+    benchmark::ClobberMemory();
 }
 
 void LoadWithOrvex(const std::string& path)
@@ -96,90 +90,170 @@ void LoadWithStb(const std::string& path)
     stbi_image_free(pixels);
 }
 
+// libjpeg-turbo reading the file itself and writing 4 bytes a pixel, the
+// form the loader returns, with nothing around it.
 void LoadWithBareLibjpeg(const std::string& path)
 {
-    benchmark::DoNotOptimize(BareJpegDecode(path).get());
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file)
+        std::abort();
+    jpeg_decompress_struct info;
+    jpeg_error_mgr errors;
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_decompress(&info);
+    jpeg_stdio_src(&info, file);
+    jpeg_read_header(&info, TRUE);
+    info.out_color_space = JCS_EXT_RGBX;
+    jpeg_start_decompress(&info);
+    const std::size_t stride = std::size_t(info.output_width) * 4;
+    std::unique_ptr<JSAMPLE[]> pixels(new JSAMPLE[stride * info.output_height]);
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW row = pixels.get() + info.output_scanline * stride;
+        jpeg_read_scanlines(&info, &row, 1);
+    }
+    jpeg_destroy_decompress(&info);
+    std::fclose(file);
+    benchmark::DoNotOptimize(pixels.get());
 }
 
-// One load outside the timing, for the peak heap it needs above 4 w h.
-void CountPeak(benchmark::State& state, void (*load)(const std::string&), const std::string& path)
+using Loader = void (*)(const std::string&);
+
+struct Case {
+    const char* name;
+    Loader load;
+    const char* file;
+};
+
+const Case kCases[] = {
+    {"memcpy_fresh", CopyIntoFreshBuffer, "large-24.bmp"},
+    {"orvex_bmp24", LoadWithOrvex, "large-24.bmp"},
+    {"orvex_bmp32", LoadWithOrvex, "large-32.bmp"},
+    {"orvex_bmp16", LoadWithOrvex, "large-16.bmp"},
+    {"orvex_bmp8", LoadWithOrvex, "large-8.bmp"},
+    {"stb_bmp24", LoadWithStb, "large-24.bmp"},
+    {"stb_bmp32", LoadWithStb, "large-32.bmp"},
+    {"stb_bmp16", LoadWithStb, "large-16.bmp"},
+    {"stb_bmp8", LoadWithStb, "large-8.bmp"},
+    {"orvex_jpeg", LoadWithOrvex, "large.jpg"},
+    {"libjpeg_rgbx", LoadWithBareLibjpeg, "large.jpg"},
+};
+
+void RegisterCases()
+{
+    for (const Case& c : kCases) {
+        const std::string path = PathOf(c.file);
+        const Loader load = c.load;
+        benchmark::RegisterBenchmark(c.name, [path, load](benchmark::State& state) {
+            for (auto _ : state)
+                load(path);
+        })
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(kIterations)
+            ->Repetitions(kRepetitions)
+            ->ReportAggregatesOnly(true);
+    }
+}
+
+// Heap above what was in use before, at the worst moment of one load.
+double PeakHeapOfLoad(const char* file)
 {
     const std::size_t before = HeapInUse();
     ResetHeapPeak();
-    load(path);
-    const double peak = double(HeapPeak() - before);
-    const double file = double(std::filesystem::file_size(path));
-    const double output = 4.0 * kSize * kSize;
-    state.counters["peak_MiB"] = peak / kMiB;
-    state.counters["over_4wh_MiB"] = (peak - output) / kMiB;
-    state.counters["allowed_over_MiB"] = (file + kMiB) / kMiB;
+    LoadWithOrvex(PathOf(file));
+    return double(HeapPeak() - before) / kMiB;
 }
 
-void Run(benchmark::State& state, void (*load)(const std::string&), const char* name)
-{
-    const std::string path = PathOf(name);
-    CountPeak(state, load, path);
-    for (auto _ : state)
-        load(path);
-    const auto pixels = std::int64_t{kSize} * kSize;
-    state.SetBytesProcessed(state.iterations() * std::int64_t(std::filesystem::file_size(path)));
-    state.counters["s_per_pixel"] = benchmark::Counter(
-        double(pixels), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-}
-
-BENCHMARK_CAPTURE(Run, Orvex_Bmp24, LoadWithOrvex, "large-24.bmp")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Run, Stb_Bmp24, LoadWithStb, "large-24.bmp")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Run, Orvex_Bmp8, LoadWithOrvex, "large-8.bmp")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Run, Stb_Bmp8, LoadWithStb, "large-8.bmp")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Run, Orvex_Jpeg, LoadWithOrvex, "large.jpg")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Run, Bare_Jpeg, LoadWithBareLibjpeg, "large.jpg")->Unit(benchmark::kMillisecond);
-
-// Prints the runs as usual and keeps their times for the ratio table.
-class RatioReporter : public benchmark::ConsoleReporter {
+// Prints the runs as usual and keeps the median of every case.
+class MedianReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration)
-                times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                medians_[run.run_name.function_name] = run.GetAdjustedRealTime();
         ConsoleReporter::ReportRuns(runs);
     }
 
-    void PrintRatio(const char* label, const std::string& ours, const std::string& theirs) const
+    double Median(const char* name) const
     {
-        const auto a = times_.find(ours);
-        const auto b = times_.find(theirs);
-        if (a != times_.end() && b != times_.end())
-            std::printf("%-34s %.2f\n", label, b->second / a->second);
-    }
-
-    void PrintRow(const char* name, const std::string& ours, const char* label, const std::string& theirs) const
-    {
-        const auto a = times_.find(ours);
-        const auto b = times_.find(theirs);
-        if (a != times_.end() && b != times_.end())
-            PrintBenchRow(name, a->second, label, b->second, "ms");
+        const auto found = medians_.find(name);
+        return found == medians_.end() ? 0.0 : found->second;
     }
 
 private:
-    std::map<std::string, double> times_;
+    std::map<std::string, double> medians_;
 };
+
+void PrintRow(const std::string& label, double ours, const char* reference, double theirs,
+              const char* unit)
+{
+    PrintBenchRow(label.c_str(), ours, reference, theirs, unit);
+}
+
+void PrintTimeRows(const MedianReporter& medians)
+{
+    const double copy = medians.Median("memcpy_fresh");
+    const char* copyLabel = "memcpy 64 MiB into a fresh buffer";
+    const struct {
+        const char* depth;
+        const char* ours;
+        const char* stb;
+        const char* aim;
+    } depths[] = {{"24", "orvex_bmp24", "stb_bmp24", "1.25"},
+                  {"32", "orvex_bmp32", "stb_bmp32", "1.25"},
+                  {"16", "orvex_bmp16", "stb_bmp16", nullptr},
+                  {"8", "orvex_bmp8", "stb_bmp8", "1.1"}};
+    for (const auto& d : depths) {
+        const std::string picture = std::string("BMP ") + d.depth + "-bit 4096x4096 load";
+        const std::string aim = d.aim ? std::string(" (aim <= ") + d.aim + ")" : "";
+        PrintRow(picture + aim, medians.Median(d.ours), copyLabel, copy, "ms");
+        PrintRow(picture, medians.Median(d.ours), "stb_image", medians.Median(d.stb), "ms");
+    }
+    PrintRow("JPEG 4096x4096 load (aim <= 1.0)", medians.Median("orvex_jpeg"),
+             "libjpeg-turbo straight to RGBX", medians.Median("libjpeg_rgbx"), "ms");
+}
+
+void PrintPeakRows()
+{
+    const double allowed = double(kResultBytes) / kMiB + 1.0;
+    const struct {
+        const char* label;
+        const char* file;
+    } pictures[] = {{"BMP 24-bit", "large-24.bmp"},
+                    {"BMP 32-bit", "large-32.bmp"},
+                    {"BMP 16-bit", "large-16.bmp"},
+                    {"BMP 8-bit", "large-8.bmp"},
+                    {"JPEG", "large.jpg"}};
+    for (const auto& p : pictures)
+        PrintRow(std::string(p.label) + " 4096x4096 peak heap", PeakHeapOfLoad(p.file),
+                 "4wh + 1 MiB", allowed, "MiB");
+}
+
+// Interleaving is on unless the command line says otherwise.
+std::vector<char*> WithInterleaving(int argc, char** argv)
+{
+    static char interleave[] = "--benchmark_enable_random_interleaving=true";
+    std::vector<char*> args(argv, argv + argc);
+    args.insert(args.begin() + 1, interleave);
+    return args;
+}
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
+    std::vector<char*> args = WithInterleaving(argc, argv);
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
     WritePictures();
-    RatioReporter reporter;
+    copySource.reset(new std::uint8_t[kResultBytes]);
+    std::memset(copySource.get(), 0x5A, kResultBytes);
+    RegisterCases();
+    MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\nSpeed-up (other time / Orvex time):\n");
-    reporter.PrintRatio("BMP 24-bit vs stb_image (aim >= 1.5)", "Run/Orvex_Bmp24", "Run/Stb_Bmp24");
-    reporter.PrintRatio("BMP 8-bit vs stb_image (aim >= 1.5)", "Run/Orvex_Bmp8", "Run/Stb_Bmp8");
-    reporter.PrintRatio("JPEG vs bare libjpeg (aim >= 0.95)", "Run/Orvex_Jpeg", "Run/Bare_Jpeg");
-    reporter.PrintRow("load BMP 24-bit 4096x4096", "Run/Orvex_Bmp24", "stb_image", "Run/Stb_Bmp24");
-    reporter.PrintRow("load BMP 8-bit 4096x4096", "Run/Orvex_Bmp8", "stb_image", "Run/Stb_Bmp8");
-    reporter.PrintRow("load JPEG 4096x4096", "Run/Orvex_Jpeg", "libjpeg-turbo, bare", "Run/Bare_Jpeg");
+    std::printf("\n");
+    PrintTimeRows(reporter);
+    PrintPeakRows();
     std::filesystem::remove_all(folder);
     benchmark::Shutdown();
     return 0;

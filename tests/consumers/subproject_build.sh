@@ -33,9 +33,10 @@ done
 check "liborvex exports TOrvex" exports_name orvex 'orvex::TOrvex::RenderFrame()'
 check "liborvex exports the application object" exports_name orvex 'orvex::Application$'
 check "liborvex_texture exports LoadTexture" exports_name orvex_texture 'orvex::LoadTexture('
-check "liborvex_readers exports DecodeJpeg" exports_name orvex_readers 'orvex::DecodeJpeg('
+check "liborvex_readers exports DecodePicture" exports_name orvex_readers 'orvex::DecodePicture('
+check "liborvex_readers hides its format readers" hides_name orvex_readers 'orvex::DecodeJpeg('
 for internal in 'orvex::FloatToStr' 'orvex::NativeWindow' 'orvex::TimerList' 'orvex::TraceStep' 'orvex::DispatchEvent'; do
     check "liborvex hides $internal" hides_name orvex "$internal"
 done
-check "liborvex_texture hides the file reading" hides_name orvex_texture 'orvex::ReadRegularFile'
+check "liborvex_texture hides the file reading" hides_name orvex_texture 'orvex::FileBytes'
 [ "$failures" -eq 0 ]

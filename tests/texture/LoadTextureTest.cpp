@@ -54,6 +54,7 @@ TEST_P(GeneratedPictureTest, GivesTheKnownPixels)
 
     ASSERT_NE(result.pixels, nullptr);
     EXPECT_TRUE(result.messages.empty());
+    EXPECT_TRUE(result.logLines.empty());
     ASSERT_EQ(result.width, picture.expected.width);
     ASSERT_EQ(result.height, picture.expected.height);
     for (int y = 0; y < result.height; ++y)
@@ -80,19 +81,19 @@ TEST(TwoByTwoPicture, GivesRedGreenBlueWhiteBytesTopRowFirst)
     EXPECT_EQ(std::memcmp(result.pixels.get(), expected, sizeof expected), 0);
 }
 
-// Zero pixels but the most rows a file can claim, plain and RLE: there is
-// nothing to decode, and walking the rows would seem to hang.
-TEST_F(ScratchFolderTest, EmptyPictureWithEndlessRowsLoads)
+// Zero pixels but the most rows the size policy allows, plain and RLE:
+// there is nothing to decode, so the data is never looked at.
+TEST_F(ScratchFolderTest, EmptyPictureWithMostRowsLoads)
 {
     for (const char* source : {"empty-width.bmp", "rle8-escapes.bmp"}) {
         Bytes bytes = GeneratedBytes(source);
-        const std::uint8_t size[8] = {0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0x7F};
+        const std::uint8_t size[8] = {0, 0, 0, 0, 0xFF, 0xFF, 0, 0};
         std::copy(size, size + 8, bytes.begin() + 18);
         ASSERT_TRUE(WriteBytes("t.bmp", bytes));
         const LoadResult result = LoadRecorded("t.bmp");
         EXPECT_NE(result.pixels, nullptr) << source;
         EXPECT_EQ(result.width, 0) << source;
-        EXPECT_EQ(result.height, INT32_MAX) << source;
+        EXPECT_EQ(result.height, 65535) << source;
     }
 }
 

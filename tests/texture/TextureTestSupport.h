@@ -20,13 +20,15 @@ struct LoadResult {
     int width = kUntouchedWidth;
     int height = kUntouchedHeight;
     std::vector<std::string> messages;
+    std::vector<std::string> logLines;  // written to stderr during the load
 };
 
 // The path and the bytes of a file written by the test picture generator.
 std::string GeneratedPath(const std::string& fileName);
 Bytes GeneratedBytes(const std::string& fileName);
 
-// Calls LoadTexture with the untouched sizes and records every box.
+// Calls LoadTexture with the untouched sizes and records every box and
+// every line written to stderr.
 LoadResult LoadRecorded(const std::string& fileName);
 
 // Runs each test in a fresh folder made the working directory, so that

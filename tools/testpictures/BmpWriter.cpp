@@ -3,6 +3,7 @@
 #include "RleEncoder.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace {
 
@@ -126,21 +127,32 @@ void PutPalette(Bytes& out, const Layout& layout)
     }
 }
 
+// Palette positions by colour, so that large pictures are indexed in one
+// pass rather than one palette search per pixel.
+using PalettePositions = std::unordered_map<std::uint32_t, std::size_t>;
+
 std::vector<std::uint32_t> DistinctColours(const Image& image)
 {
     std::vector<std::uint32_t> colours;
+    PalettePositions seen;
     for (std::uint32_t word : image.pixels)
-        if (std::find(colours.begin(), colours.end(), word) == colours.end())
+        if (seen.emplace(word, colours.size()).second)
             colours.push_back(word);
     return colours;
 }
 
 Indices IndicesOf(const Image& image, const std::vector<std::uint32_t>& palette)
 {
+    PalettePositions positions;
+    for (std::size_t i = 0; i < palette.size(); ++i)
+        positions.emplace(palette[i], i);
     Indices indices;
-    for (std::uint32_t word : image.pixels)
-        indices.push_back(static_cast<std::uint8_t>(
-            std::find(palette.begin(), palette.end(), word) - palette.begin()));
+    indices.reserve(image.pixels.size());
+    for (std::uint32_t word : image.pixels) {
+        const auto found = positions.find(word);
+        const std::size_t index = found == positions.end() ? palette.size() : found->second;
+        indices.push_back(static_cast<std::uint8_t>(index));
+    }
     return indices;
 }
 
@@ -233,7 +245,10 @@ void PutHeaders(Bytes& out, const Layout& layout)
 
 Bytes EncodeBmp(const Image& image, const BmpVariant& variant)
 {
-    const Layout layout{image.width, image.height, variant.bits, variant, DistinctColours(image)};
+    // Only palette pictures need the colours; direct-colour ones may hold millions.
+    const std::vector<std::uint32_t> palette =
+        variant.bits <= 8 ? DistinctColours(image) : std::vector<std::uint32_t>{};
+    const Layout layout{image.width, image.height, variant.bits, variant, palette};
     Bytes out;
     PutHeaders(out, layout);
     if (variant.compression == BmpCompression::Rle8 || variant.compression == BmpCompression::Rle4) {

@@ -1,5 +1,6 @@
 #include "Catalogue.h"
 
+#include "Bombs.h"
 #include "JpegWriter.h"
 
 #include <fstream>
@@ -233,6 +234,9 @@ bool WriteTestPictures(const std::string& folder)
 {
     for (const TestPicture& picture : TestPictures())
         if (!WriteBytes(folder + "/" + picture.fileName, picture.bytes))
+            return false;
+    for (const TestBomb& bomb : TestBombs())
+        if (!WriteBytes(folder + "/" + bomb.fileName, bomb.bytes))
             return false;
     return true;
 }

@@ -8,6 +8,17 @@
 
 namespace {
 
+bool IsRgb(JpegKind kind)
+{
+    return kind == JpegKind::Baseline || kind == JpegKind::Progressive ||
+           kind == JpegKind::Arithmetic || kind == JpegKind::ArithmeticProgressive;
+}
+
+bool IsProgressive(JpegKind kind)
+{
+    return kind == JpegKind::Progressive || kind == JpegKind::ArithmeticProgressive;
+}
+
 // Samples for one row in the input colour space of the kind.
 std::vector<JSAMPLE> RowSamples(const Image& image, int y, JpegKind kind)
 {
@@ -17,7 +28,7 @@ std::vector<JSAMPLE> RowSamples(const Image& image, int y, JpegKind kind)
         const int r = RedOf(word), g = GreenOf(word), b = BlueOf(word);
         if (kind == JpegKind::Grey) {
             row.push_back(static_cast<JSAMPLE>((r * 299 + g * 587 + b * 114 + 500) / 1000));
-        } else if (kind == JpegKind::Baseline || kind == JpegKind::Progressive) {
+        } else if (IsRgb(kind)) {
             row.push_back(static_cast<JSAMPLE>(r));
             row.push_back(static_cast<JSAMPLE>(g));
             row.push_back(static_cast<JSAMPLE>(b));
@@ -82,8 +93,9 @@ Bytes EncodeJpeg(const Image& image, JpegKind kind, int quality)
     info.write_Adobe_marker = kind == JpegKind::AdobeCmyk || kind == JpegKind::AdobeYcck;
     jpeg_set_quality(&info, quality, TRUE);
     KeepFullChroma(info);
-    if (kind == JpegKind::Progressive)
+    if (IsProgressive(kind))
         jpeg_simple_progression(&info);
+    info.arith_code = kind == JpegKind::Arithmetic || kind == JpegKind::ArithmeticProgressive;
     jpeg_start_compress(&info, TRUE);
     while (info.next_scanline < info.image_height) {
         std::vector<JSAMPLE> row = RowSamples(image, static_cast<int>(info.next_scanline), kind);

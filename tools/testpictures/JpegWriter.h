@@ -4,7 +4,16 @@
 #include "BmpWriter.h"
 #include "Image.h"
 
-enum class JpegKind { Baseline, Progressive, Grey, AdobeCmyk, AdobeYcck, PlainCmyk };
+enum class JpegKind {
+    Baseline,
+    Progressive,
+    Grey,
+    AdobeCmyk,
+    AdobeYcck,
+    PlainCmyk,
+    Arithmetic,             // sequential, arithmetic-coded
+    ArithmeticProgressive,
+};
 
 // Quality 95 without chroma subsampling, so that decoded pixels stay close
 // to the picture. Ink files carry the picture as inverted CMYK, the way
