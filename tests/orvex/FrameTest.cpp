@@ -1,6 +1,9 @@
 #include "TestForm.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <ostream>
+#include <string>
 
 namespace {
 
@@ -8,6 +11,9 @@ struct ColorCase {
     TColor color;
     Rgb expected;
 };
+
+// What the test list shows for a case.
+void PrintTo(const ColorCase& c, std::ostream* os) { *os << std::hex << "0x" << c.color; }
 
 class BackgroundColorTest : public OrvexTest, public ::testing::WithParamInterface<ColorCase> {};
 
@@ -25,7 +31,12 @@ INSTANTIATE_TEST_SUITE_P(Colors, BackgroundColorTest,
                                            ColorCase{0x00FF0000, {0, 0, 255}},
                                            // system-colour codes: the top byte changes nothing
                                            ColorCase{0xFF0000FF, {255, 0, 0}}, ColorCase{0x80336699, {153, 102, 51}},
-                                           ColorCase{0x00000000, {0, 0, 0}}));
+                                           ColorCase{0x00000000, {0, 0, 0}}),
+                         [](const ::testing::TestParamInfo<ColorCase>& info) {
+                             char name[16];
+                             std::snprintf(name, sizeof name, "Color%08X", static_cast<unsigned>(info.param.color));
+                             return std::string(name);
+                         });
 
 TEST_F(OrvexTest, RoomStaysPutWhateverTheCamera)
 {
