@@ -1,6 +1,7 @@
 #include "FrameExtents.h"
 
-#include <SDL_syswm.h>
+#include "X11Window.h"
+
 #include <X11/Xatom.h>
 
 #include <chrono>
@@ -58,19 +59,18 @@ bool ToldFrames(Display* display, Atom extents)
 
 bool WaitForFrameExtents(SDL_Window* sdl)
 {
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (!SDL_GetWindowWMInfo(sdl, &info) || info.subsystem != SDL_SYSWM_X11)
+    const X11Window x11 = X11Of(sdl);
+    Display* display = x11.display;
+    if (!display)
         return false;
-    Display* display = info.info.x11.display;
     const Atom extents = XInternAtom(display, "_NET_FRAME_EXTENTS", False);
     if (!ToldFrames(display, extents))
         return false;
     const auto deadline = std::chrono::steady_clock::now() + kFramePatience;
-    bool told = HasProperty(display, info.info.x11.window, extents);
+    bool told = HasProperty(display, x11.window, extents);
     while (!told && std::chrono::steady_clock::now() < deadline) {
         SDL_Delay(kPollMilliseconds);
-        told = HasProperty(display, info.info.x11.window, extents);
+        told = HasProperty(display, x11.window, extents);
     }
     SDL_PumpEvents();
     return told;

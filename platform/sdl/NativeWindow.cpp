@@ -2,8 +2,8 @@
 
 #include "FrameExtents.h"
 #include "Trace.h"
+#include "X11Window.h"
 
-#include <SDL_syswm.h>
 #include <X11/Xatom.h>
 
 #include <unordered_map>
@@ -24,11 +24,9 @@ std::unordered_map<Uint32, HWND>& Windows()
 // or on any other window system (which always has a compositor).
 bool WindowManagerRunning(SDL_Window* sdl)
 {
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (!SDL_GetWindowWMInfo(sdl, &info) || info.subsystem != SDL_SYSWM_X11)
+    Display* display = X11Of(sdl).display;
+    if (!display)
         return true;
-    Display* display = info.info.x11.display;
     const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", True);
     if (check == None)
         return false;

@@ -1,6 +1,6 @@
 #include "XErrorTrap.h"
 
-#include <SDL_syswm.h>
+#include "X11Window.h"
 
 namespace orvex {
 
@@ -15,18 +15,9 @@ int CountError(Display*, XErrorEvent*)
     return 0;
 }
 
-Display* DisplayOf(SDL_Window* window)
-{
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11)
-        return nullptr;
-    return info.info.x11.display;
-}
-
 }  // namespace
 
-XErrorTrap::XErrorTrap(SDL_Window* window) : display_(DisplayOf(window))
+XErrorTrap::XErrorTrap(SDL_Window* window) : display_(X11Of(window).display)
 {
     if (!display_)
         return;

@@ -1,0 +1,16 @@
+// The X11 connection and window behind an SDL window, for the few things
+// SDL does not ask the X server itself.
+#pragma once
+
+#include <SDL_syswm.h>
+
+namespace orvex {
+
+struct X11Window {
+    Display* display = nullptr;  // null: no window, or another window system
+    Window window = 0;
+};
+
+X11Window X11Of(SDL_Window* sdl);
+
+}  // namespace orvex
