@@ -4,6 +4,7 @@
 #include <sys/mman.h>
 #include <sys/prctl.h>
 #include <unistd.h>
+#include <X11/Xlib.h>
 
 #include <atomic>
 #include <csignal>
@@ -34,11 +35,18 @@ void OnEndSignal(int)
         kill(helper, SIGKILL);
 }
 
+// The helper only shows its box. Xlib's default handler would end it on an
+// X error (a hint about a window already gone) with exit(), which runs the
+// program's own teardown inside the fork, on the connections it shares
+// with the program.
+int IgnoreXError(Display*, XErrorEvent*) { return 0; }
+
 // Runs in every child forked while a box opens: SDL's box helper.
 void TieHelperToProgram()
 {
     if (!boxOpening)
         return;
+    XSetErrorHandler(IgnoreXError);
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     signal(SIGTERM, SIG_DFL);
     signal(SIGINT, SIG_DFL);
