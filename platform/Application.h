@@ -82,9 +82,6 @@ public:
 
 private:
     void Adopt(TForm* form);
-    void Dispatch(const void* event);
-    // Runs a message handler; what it throws is reported, not passed on.
-    void Guarded(const std::function<void()>& handler);
 
     TForm* mainForm_ = nullptr;
     bool terminated_ = false;

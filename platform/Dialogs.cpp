@@ -1,11 +1,7 @@
 #include "Dialogs.h"
 
 #include "Application.h"
-#include "sdl/BoxSignals.h"
-#include "sdl/ModalInput.h"
-#include "sdl/NativeWindow.h"
-
-#include <SDL.h>
+#include "WindowSystem.h"
 
 #include <cstdio>
 #include <utility>
@@ -20,59 +16,36 @@ DialogSink& Sink()
     return sink;
 }
 
-Uint32 BoxFlags(DialogRecord::Kind kind)
-{
-    switch (kind) {
-    case DialogRecord::Kind::Error:
-        return SDL_MESSAGEBOX_ERROR;
-    case DialogRecord::Kind::Information:
-        return SDL_MESSAGEBOX_INFORMATION;
-    case DialogRecord::Kind::Message:
-        break;
-    }
-    return SDL_MESSAGEBOX_INFORMATION;
-}
-
 void PrintBox(const DialogRecord& record)
 {
     std::fprintf(stderr, "%s: %s\n", record.title.c_str(), record.text.c_str());
 }
 
-// A modal box with one OK button that both Enter and Esc dismiss. Where no
-// box can be shown (no display) the text goes to stderr; a box closed by a
-// signal was seen.
+// The program-wide modal state of an open box, ended however the box ends.
+class ModalBoxScope {
+public:
+    ModalBoxScope() { BeginModalBox(); }
+    ~ModalBoxScope() { EndModalBox(); }
+    ModalBoxScope(const ModalBoxScope&) = delete;
+    ModalBoxScope& operator=(const ModalBoxScope&) = delete;
+};
+
+// Where no box can be shown (no display) the text goes to stderr; a box
+// closed by a request to end was seen.
 void ShowBox(const DialogRecord& record)
 {
-    SDL_MessageBoxButtonData ok{};
-    ok.flags = SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
-    ok.buttonid = 0;
-    ok.text = "OK";
-
-    SDL_MessageBoxData data{};
-    data.flags = BoxFlags(record.kind);
-    data.window = record.owner ? record.owner->sdl : nullptr;
-    data.title = record.title.c_str();
-    data.message = record.text.c_str();
-    data.numbuttons = 1;
-    data.buttons = &ok;
-
-    int pressed = 0;
-    if ((SDL_WasInit(SDL_INIT_VIDEO) == 0 || SDL_ShowMessageBox(&data, &pressed) != 0) && !EndSignalled())
+    if (!ShowNativeBox(record) && !BoxClosedByEndRequest())
         PrintBox(record);
 }
 
-// A quit queued by a signal that came before the box could open.
-bool QuitQueued() { return SDL_HasEvent(SDL_QUIT) == SDL_TRUE; }
-
 // The box is modal for the whole program (the sink's stand-in too): input
-// meanwhile is dropped, and SIGTERM or SIGINT close it and end the program
-// instead of waiting for it. Once ending, no box opens; its text goes to
-// stderr.
+// meanwhile is dropped, and a request to end the program closes it and
+// ends the program instead of waiting for it. Once ending, no box opens;
+// its text goes to stderr.
 void Deliver(const DialogRecord& record)
 {
-    const BoxSignalScope signals;
-    const ModalInput input;
-    if (EndSignalled() || QuitQueued()) {
+    const ModalBoxScope modal;
+    if (EndRequested()) {
         PrintBox(record);
         Application.Terminate();
         return;
@@ -81,7 +54,7 @@ void Deliver(const DialogRecord& record)
         Sink()(record);
     else
         ShowBox(record);
-    if (EndSignalled())
+    if (BoxClosedByEndRequest())
         Application.Terminate();
 }
 

@@ -1,8 +1,8 @@
 #include "Form.h"
 
 #include "Application.h"
-#include "sdl/EventTranslation.h"
-#include "sdl/NativeWindow.h"
+#include "Trace.h"
+#include "WindowSystem.h"
 
 namespace orvex {
 
@@ -19,7 +19,10 @@ TForm::TForm(TComponent* owner, TFormResource resource)
 
 TForm::~TForm()
 {
-    DestroyNativeWindow(window_.get());
+    if (window_->native) {
+        TraceStep("DestroyWindow");
+        DestroyNativeWindow(window_.get());
+    }
     if (ApplicationAlive())
         Application.ForgetForm(this);
 }
@@ -51,67 +54,53 @@ LRESULT TForm::Perform(unsigned msg, WPARAM wParam, LPARAM lParam)
 
 HWND TForm::Handle()
 {
-    if (!window_->sdl)
-        CreateNativeWindow(window_.get(), resource_.Left, resource_.Top, resource_.Width, resource_.Height, caption_,
-                           false);
+    if (!window_->native)
+        CreateNativeWindow(window_.get(), {resource_.Left, resource_.Top, resource_.Width, resource_.Height}, caption_);
     return window_.get();
 }
 
-bool TForm::HandleAllocated() const { return window_->sdl != nullptr; }
+bool TForm::HandleAllocated() const { return window_->native != nullptr; }
 
 std::string TForm::Caption() const { return caption_; }
 
 void TForm::SetCaption(const std::string& caption)
 {
     caption_ = caption;
-    if (window_->sdl)
-        SDL_SetWindowTitle(window_->sdl, caption_.c_str());
+    if (HandleAllocated())
+        SetNativeCaption(window_.get(), caption_);
 }
 
-int TForm::ClientWidth() const
-{
-    int width = 0;
-    if (window_->sdl)
-        SDL_GetWindowSizeInPixels(window_->sdl, &width, nullptr);
-    return width;
-}
+int TForm::ClientWidth() const { return HandleAllocated() ? NativeClientSize(window_.get()).width : 0; }
 
-int TForm::ClientHeight() const
-{
-    int height = 0;
-    if (window_->sdl)
-        SDL_GetWindowSizeInPixels(window_->sdl, nullptr, &height);
-    return height;
-}
+int TForm::ClientHeight() const { return HandleAllocated() ? NativeClientSize(window_.get()).height : 0; }
 
 void TForm::Show()
 {
-    const bool firstShow = !window_->shown;
-    SDL_ShowWindow(Handle()->sdl);
-    window_->shown = true;
-    if (firstShow)
-        FitOuterSize(window_.get(), resource_.Left, resource_.Top, resource_.Width, resource_.Height);
+    if (Handle()->native)
+        ShowNativeWindow(window_.get());
 }
 
 void TForm::Hide()
 {
-    if (window_->sdl)
-        SDL_HideWindow(window_->sdl);
+    if (HandleAllocated())
+        HideNativeWindow(window_.get());
 }
 
 void TForm::ShowMaximized()
 {
     Show();
-    MaximizeNativeWindow(window_.get());
+    if (HandleAllocated())
+        MaximizeNativeWindow(window_.get());
 }
 
 void TForm::Restore()
 {
     Show();
-    RestoreNativeWindow(window_.get());
+    if (HandleAllocated())
+        RestoreNativeWindow(window_.get());
 }
 
-bool TForm::Visible() const { return window_->sdl && (SDL_GetWindowFlags(window_->sdl) & SDL_WINDOW_SHOWN) != 0; }
+bool TForm::Visible() const { return HandleAllocated() && NativeWindowVisible(window_.get()); }
 
 void TForm::Close()
 {
@@ -122,12 +111,12 @@ void TForm::Close()
         return;
     if (Application.MainForm() == this)
         Application.Terminate();
-    else if (action == TCloseAction::caMinimize && window_->sdl)
-        SDL_MinimizeWindow(window_->sdl);
+    else if (action == TCloseAction::caMinimize && HandleAllocated())
+        MinimizeNativeWindow(window_.get());
     else
         Hide();
 }
 
-TShiftState TForm::KeyShiftState() const { return CurrentKeyShiftState(); }
+TShiftState TForm::KeyShiftState() const { return CurrentShiftState(); }
 
 }  // namespace orvex

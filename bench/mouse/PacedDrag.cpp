@@ -202,7 +202,7 @@ PacedDragResult MeasurePacedDrag(BenchForm& form, int rate, double seconds)
         return result;
     int left = 0;
     int top = 0;
-    SDL_GetWindowPosition(form.Handle()->sdl, &left, &top);
+    SDL_GetWindowPosition(SdlWindowOf(form.Handle()), &left, &top);
     const Point origin{left + kStart.x, top + kStart.y};
     result.pressed = Press(form, display, origin);
     if (result.pressed) {

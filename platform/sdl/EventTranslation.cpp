@@ -65,15 +65,10 @@ WPARAM MouseKeyFlags(Uint32 buttons)
     return flags;
 }
 
-LPARAM ClientPosition(SDL_Window* sdl, int x, int y)
+LPARAM ClientPosition(HWND window, int x, int y)
 {
-    ToPixels(PixelScaleOf(sdl), x, y);
+    ToPixels(PixelScaleOf(window->native->sdl), x, y);
     return MakeLParam(static_cast<unsigned>(x), static_cast<unsigned>(y));
-}
-
-void SendMessage(HWND window, unsigned msg, WPARAM wParam, LPARAM lParam)
-{
-    window->form->Perform(msg, wParam, lParam);
 }
 
 void DispatchWindowEvent(HWND window, const SDL_WindowEvent& event)
@@ -82,23 +77,23 @@ void DispatchWindowEvent(HWND window, const SDL_WindowEvent& event)
     case SDL_WINDOWEVENT_SIZE_CHANGED: {
         int width = 0;
         int height = 0;
-        SDL_GetWindowSizeInPixels(window->sdl, &width, &height);
-        const bool maximized = (SDL_GetWindowFlags(window->sdl) & SDL_WINDOW_MAXIMIZED) != 0;
-        SendMessage(window, WM_SIZE, maximized ? SIZE_MAXIMIZED : SIZE_RESTORED,
+        SDL_GetWindowSizeInPixels(window->native->sdl, &width, &height);
+        const bool maximized = (SDL_GetWindowFlags(window->native->sdl) & SDL_WINDOW_MAXIMIZED) != 0;
+        DeliverMessage(window, WM_SIZE, maximized ? SIZE_MAXIMIZED : SIZE_RESTORED,
                     MakeLParam(static_cast<unsigned>(width), static_cast<unsigned>(height)));
         break;
     }
     case SDL_WINDOWEVENT_EXPOSED:
-        SendMessage(window, WM_PAINT, 0, 0);
+        DeliverMessage(window, WM_PAINT, 0, 0);
         break;
     case SDL_WINDOWEVENT_MAXIMIZED:
-        SendMessage(window, WM_SYSCOMMAND, SC_MAXIMIZE, 0);
+        DeliverMessage(window, WM_SYSCOMMAND, SC_MAXIMIZE, 0);
         break;
     case SDL_WINDOWEVENT_RESTORED:
-        SendMessage(window, WM_SYSCOMMAND, SC_RESTORE, 0);
+        DeliverMessage(window, WM_SYSCOMMAND, SC_RESTORE, 0);
         break;
     case SDL_WINDOWEVENT_CLOSE:
-        SendMessage(window, WM_CLOSE, 0, 0);
+        DeliverMessage(window, WM_CLOSE, 0, 0);
         break;
     default:
         break;
@@ -115,7 +110,7 @@ void DispatchKeyDown(HWND window, const SDL_KeyboardEvent& event)
     const auto keyData = static_cast<LPARAM>(1u | ((event.keysym.scancode & 0xFFu) << 16) |
                                              (event.repeat ? (1u << 30) : 0u));
     KeyShiftScope scope(ShiftStateOf(event.keysym.mod));
-    SendMessage(window, WM_KEYDOWN, key, keyData);
+    DeliverMessage(window, WM_KEYDOWN, key, keyData);
 }
 
 // The buttons held once the event has happened.
@@ -147,12 +142,12 @@ void DispatchButton(HWND window, const SDL_MouseButtonEvent& event)
     // the event itself: SDL's own state may already be ahead of it.
     const Uint32 buttons = ButtonsAfter(event, SDL_GetMouseState(nullptr, nullptr));
     SDL_CaptureMouse(buttons != 0 ? SDL_TRUE : SDL_FALSE);
-    SendMessage(window, msg, MouseKeyFlags(buttons), ClientPosition(window->sdl, event.x, event.y));
+    DeliverMessage(window, msg, MouseKeyFlags(buttons), ClientPosition(window, event.x, event.y));
 }
 
 void DispatchMotion(HWND window, const SDL_MouseMotionEvent& event)
 {
-    SendMessage(window, WM_MOUSEMOVE, MouseKeyFlags(event.state), ClientPosition(window->sdl, event.x, event.y));
+    DeliverMessage(window, WM_MOUSEMOVE, MouseKeyFlags(event.state), ClientPosition(window, event.x, event.y));
 }
 
 // One notch is 120; a fine wheel's fraction of a notch still counts, so
@@ -180,8 +175,8 @@ void DispatchWheel(HWND window, const SDL_MouseWheelEvent& event)
     const Uint32 buttons = SDL_GetGlobalMouseState(&x, &y);
     // On the screen, in the same pixels as the screen's size.
     ToPixels(ScreenPixelScale(), x, y);
-    SendMessage(window, WM_MOUSEWHEEL, MakeWParam(static_cast<unsigned>(MouseKeyFlags(buttons)), static_cast<unsigned>(delta)),
-                MakeLParam(static_cast<unsigned>(x), static_cast<unsigned>(y)));
+    const WPARAM wParam = MakeWParam(static_cast<unsigned>(MouseKeyFlags(buttons)), static_cast<unsigned>(delta));
+    DeliverMessage(window, WM_MOUSEWHEEL, wParam, MakeLParam(static_cast<unsigned>(x), static_cast<unsigned>(y)));
 }
 
 HWND TargetWindow(const SDL_Event& event)
@@ -232,7 +227,7 @@ void DispatchEvent(const SDL_Event& event)
     }
 }
 
-TShiftState CurrentKeyShiftState()
+TShiftState CurrentShiftState()
 {
     if (KeyMessageShiftState())
         return *KeyMessageShiftState();

@@ -1,7 +1,7 @@
 // SDL events turned into the window messages of the forms.
 #pragma once
 
-#include "Form.h"
+#include "WindowSystem.h"
 
 #include <SDL.h>
 
@@ -13,8 +13,5 @@ void DispatchEvent(const SDL_Event& event);
 
 // The Windows key code of an SDL key, 0 for keys without one.
 std::uint16_t VirtualKeyOf(SDL_Keycode key);
-
-// The modifier keys of the key message being dispatched, or of the keyboard.
-TShiftState CurrentKeyShiftState();
 
 }  // namespace orvex

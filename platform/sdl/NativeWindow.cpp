@@ -1,7 +1,6 @@
 #include "NativeWindow.h"
 
 #include "FrameExtents.h"
-#include "Trace.h"
 #include "X11Window.h"
 
 #include <X11/Xatom.h>
@@ -43,59 +42,29 @@ bool WindowManagerRunning(SDL_Window* sdl)
     return found;
 }
 
-}  // namespace
-
-HWND FindWindow(Uint32 windowId)
-{
-    const auto found = Windows().find(windowId);
-    return found == Windows().end() ? nullptr : found->second;
-}
-
-bool CreateNativeWindow(HWND window, int left, int top, int width, int height, const std::string& title,
-                        bool opengl)
+// Until the window manager tells the frame, the outer size is the client
+// size: SDL places windows by their client area.
+SDL_Window* NewSdlWindow(const SDL_Rect& client, const char* title, bool opengl)
 {
     Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (opengl)
         flags |= SDL_WINDOW_OPENGL;
-    SDL_Window* sdl = SDL_CreateWindow(title.c_str(), left, top, width, height, flags);
-    if (!sdl)
-        return false;
-    window->sdl = sdl;
+    return SDL_CreateWindow(title, client.x, client.y, client.w, client.h, flags);
+}
+
+void Register(HWND window, SDL_Window* sdl)
+{
+    window->native->sdl = sdl;
     Windows()[SDL_GetWindowID(sdl)] = window;
-    return true;
 }
 
-bool RecreateWithOpenGl(HWND window)
+void Unregister(HWND window)
 {
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-    SDL_GetWindowPosition(window->sdl, &left, &top);
-    SDL_GetWindowSize(window->sdl, &width, &height);
-    const std::string title = SDL_GetWindowTitle(window->sdl);
-    const bool visible = (SDL_GetWindowFlags(window->sdl) & SDL_WINDOW_SHOWN) != 0;
-
-    DestroyNativeWindow(window);
-    const bool created = CreateNativeWindow(window, left, top, width, height, title, true);
-    if (!created)
-        CreateNativeWindow(window, left, top, width, height, title, false);
-    if (visible && window->sdl)
-        SDL_ShowWindow(window->sdl);
-    return created;
+    SDL_Window* sdl = window->native->sdl;
+    Windows().erase(SDL_GetWindowID(sdl));
+    SDL_DestroyWindow(sdl);
+    window->native->sdl = nullptr;
 }
-
-void DestroyNativeWindow(HWND window)
-{
-    if (!window->sdl)
-        return;
-    TraceStep("DestroyWindow");
-    Windows().erase(SDL_GetWindowID(window->sdl));
-    SDL_DestroyWindow(window->sdl);
-    window->sdl = nullptr;
-}
-
-namespace {
 
 struct Frame {
     int top = 0;
@@ -114,46 +83,129 @@ bool WaitForFrame(SDL_Window* sdl, Frame& frame)
            frame.top + frame.left + frame.bottom + frame.right > 0;
 }
 
-}  // namespace
-
-void FitOuterSize(HWND window, int left, int top, int width, int height)
+// Makes the window's outer size, frame included, the one asked for, once
+// the window manager has told the frame's size.
+void FitOuterSize(const NativeWindow& native)
 {
     Frame frame;
-    if (!window->sdl || !WaitForFrame(window->sdl, frame))
+    if (!WaitForFrame(native.sdl, frame))
         return;
-    SDL_SetWindowSize(window->sdl, width - frame.left - frame.right, height - frame.top - frame.bottom);
-    SDL_SetWindowPosition(window->sdl, left + frame.left, top + frame.top);
+    const WindowBounds& outer = native.outer;
+    SDL_SetWindowSize(native.sdl, outer.width - frame.left - frame.right, outer.height - frame.top - frame.bottom);
+    SDL_SetWindowPosition(native.sdl, outer.left + frame.left, outer.top + frame.top);
+}
+
+}  // namespace
+
+HWND FindWindow(Uint32 windowId)
+{
+    const auto found = Windows().find(windowId);
+    return found == Windows().end() ? nullptr : found->second;
+}
+
+SDL_Window* SdlWindowOf(HWND window) { return window && window->native ? window->native->sdl : nullptr; }
+
+bool CreateNativeWindow(HWND window, const WindowBounds& outer, const std::string& caption)
+{
+    SDL_Window* sdl = NewSdlWindow({outer.left, outer.top, outer.width, outer.height}, caption.c_str(), false);
+    if (!sdl)
+        return false;
+    window->native = new NativeWindow;
+    window->native->outer = outer;
+    Register(window, sdl);
+    return true;
+}
+
+bool RecreateWithOpenGl(HWND window)
+{
+    SDL_Window* old = window->native->sdl;
+    SDL_Rect client{0, 0, 0, 0};
+    SDL_GetWindowPosition(old, &client.x, &client.y);
+    SDL_GetWindowSize(old, &client.w, &client.h);
+    const std::string title = SDL_GetWindowTitle(old);
+    const bool visible = (SDL_GetWindowFlags(old) & SDL_WINDOW_SHOWN) != 0;
+
+    Unregister(window);
+    SDL_Window* sdl = NewSdlWindow(client, title.c_str(), true);
+    const bool created = sdl != nullptr;
+    if (!created)
+        sdl = NewSdlWindow(client, title.c_str(), false);
+    if (!sdl) {
+        DestroyNativeWindow(window);
+        return false;
+    }
+    Register(window, sdl);
+    if (visible)
+        SDL_ShowWindow(sdl);
+    return created;
+}
+
+void DestroyNativeWindow(HWND window)
+{
+    if (!window->native)
+        return;
+    if (window->native->sdl)
+        Unregister(window);
+    delete window->native;
+    window->native = nullptr;
+}
+
+void ShowNativeWindow(HWND window)
+{
+    NativeWindow& native = *window->native;
+    SDL_ShowWindow(native.sdl);
+    if (!native.shown)
+        FitOuterSize(native);
+    native.shown = true;
+}
+
+void HideNativeWindow(HWND window) { SDL_HideWindow(window->native->sdl); }
+
+bool NativeWindowVisible(HWND window) { return (SDL_GetWindowFlags(window->native->sdl) & SDL_WINDOW_SHOWN) != 0; }
+
+void SetNativeCaption(HWND window, const std::string& caption)
+{
+    SDL_SetWindowTitle(window->native->sdl, caption.c_str());
+}
+
+PixelSize NativeClientSize(HWND window)
+{
+    PixelSize size;
+    SDL_GetWindowSizeInPixels(window->native->sdl, &size.width, &size.height);
+    return size;
 }
 
 void MaximizeNativeWindow(HWND window)
 {
-    if (!window->sdl || window->maximizedByUs)
+    NativeWindow& native = *window->native;
+    if (native.maximizedByUs)
         return;
-    if (WindowManagerRunning(window->sdl)) {
-        SDL_MaximizeWindow(window->sdl);
+    if (WindowManagerRunning(native.sdl)) {
+        SDL_MaximizeWindow(native.sdl);
         return;
     }
     SDL_Rect usable;
-    if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window->sdl), &usable) != 0)
+    if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(native.sdl), &usable) != 0)
         return;
-    SDL_GetWindowPosition(window->sdl, &window->restoreBounds.x, &window->restoreBounds.y);
-    SDL_GetWindowSize(window->sdl, &window->restoreBounds.w, &window->restoreBounds.h);
-    window->maximizedByUs = true;
-    SDL_SetWindowPosition(window->sdl, usable.x, usable.y);
-    SDL_SetWindowSize(window->sdl, usable.w, usable.h);
+    SDL_GetWindowPosition(native.sdl, &native.restoreBounds.x, &native.restoreBounds.y);
+    SDL_GetWindowSize(native.sdl, &native.restoreBounds.w, &native.restoreBounds.h);
+    native.maximizedByUs = true;
+    SDL_SetWindowPosition(native.sdl, usable.x, usable.y);
+    SDL_SetWindowSize(native.sdl, usable.w, usable.h);
 }
 
 void RestoreNativeWindow(HWND window)
 {
-    if (!window->sdl)
-        return;
-    if (!window->maximizedByUs) {
-        SDL_RestoreWindow(window->sdl);
+    NativeWindow& native = *window->native;
+    if (!native.maximizedByUs) {
+        SDL_RestoreWindow(native.sdl);
         return;
     }
-    window->maximizedByUs = false;
-    SDL_SetWindowSize(window->sdl, window->restoreBounds.w, window->restoreBounds.h);
-    SDL_SetWindowPosition(window->sdl, window->restoreBounds.x, window->restoreBounds.y);
+    native.maximizedByUs = false;
+    SDL_SetWindowSize(native.sdl, native.restoreBounds.w, native.restoreBounds.h);
+    SDL_SetWindowPosition(native.sdl, native.restoreBounds.x, native.restoreBounds.y);
 }
+
+void MinimizeNativeWindow(HWND window) { SDL_MinimizeWindow(window->native->sdl); }
 
 }  // namespace orvex

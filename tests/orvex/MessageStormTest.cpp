@@ -97,7 +97,7 @@ protected:
         const int width = OneOf({1, 2, 1 + Below(320)});
         const int height = OneOf({1, 2, 1 + Below(240)});
         Note("window resized to " + std::to_string(width) + "x" + std::to_string(height));
-        SDL_SetWindowSize(form->Handle()->sdl, width, height);
+        SDL_SetWindowSize(SdlWindowOf(form->Handle()), width, height);
         Message(WM_SIZE, SIZE_RESTORED, MakeLParam(static_cast<unsigned>(width), static_cast<unsigned>(height)));
     }
     // Enter resizes the real window: it comes now and then only, and twice,

@@ -40,7 +40,7 @@ protected:
     // Away from where the other tests' windows stand, with room on the left.
     bool PlaceWindow(int& left, int& top)
     {
-        SDL_Window* window = form->Handle()->sdl;
+        SDL_Window* window = SdlWindowOf(form->Handle());
         SDL_SetWindowPosition(window, 1000, 800);
         return PumpUntil([window, &left, &top] {
             SDL_GetWindowPosition(window, &left, &top);
@@ -52,7 +52,7 @@ protected:
     // there; true once the form has had the press.
     bool PressLeftInside(int& left, int& top)
     {
-        SDL_Window* window = form->Handle()->sdl;
+        SDL_Window* window = SdlWindowOf(form->Handle());
         return PlaceWindow(left, top) && Xdo("mousemove " + At(left + 30, top + 40)) &&
                PumpUntil([window] { return SDL_GetMouseFocus() == window; }) && Xdo("mousedown 1") &&
                PumpUntil([this] { return form->MouseDownX == 30 && form->MouseDownY == 40; });

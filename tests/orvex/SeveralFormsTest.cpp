@@ -97,7 +97,7 @@ Picture Shown(TOrvex& form)
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
     Picture picture{{-1, -1, -1}, {-1, -1, -1}};
-    if (!SDL_GetWindowWMInfo(form.Handle()->sdl, &info) || info.subsystem != SDL_SYSWM_X11)
+    if (!SDL_GetWindowWMInfo(SdlWindowOf(form.Handle()), &info) || info.subsystem != SDL_SYSWM_X11)
         return picture;
     Display* display = info.info.x11.display;
     XSync(display, False);

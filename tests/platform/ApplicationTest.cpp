@@ -140,7 +140,7 @@ TEST_F(ApplicationTest, CaptionIsTheWindowTitleInUtf8)
 {
     Application.CreateForm(form);
     form->SetCaption("Mgła nad jeziorem – źdźbło");
-    EXPECT_STREQ(SDL_GetWindowTitle(form->Handle()->sdl), "Mgła nad jeziorem – źdźbło");
+    EXPECT_STREQ(SDL_GetWindowTitle(SdlWindowOf(form->Handle())), "Mgła nad jeziorem – źdźbło");
 }
 
 // Creates a form of the application, reports the teardown steps on stderr

@@ -108,7 +108,7 @@ namespace {
 
 void Push(SDL_Event event) { SDL_PushEvent(&event); }
 
-Uint32 FormWindowId(TForm& form) { return SDL_GetWindowID(form.Handle()->sdl); }
+Uint32 FormWindowId(TForm& form) { return SDL_GetWindowID(SdlWindowOf(form.Handle())); }
 
 }  // namespace
 

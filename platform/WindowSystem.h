@@ -1,0 +1,173 @@
+// The one way from the shared platform code (Application, Form, Dialogs,
+// GlSurface, Screen) to a window system. Each back-end folder (sdl/ for
+// X11 and Wayland through SDL2, win32/ for Windows) implements every
+// function declared here and includes its window system's headers itself;
+// nothing else in platform/ does. What has no meaning for every window
+// system (X errors, a lost display connection, box helper processes, the
+// wait for a window manager's frame) stays behind these functions.
+//
+// Units: every position and size crossing this interface is in drawable
+// pixels, the pixels of the GL surface; a window system that counts in
+// other units (SDL's window units on a scaled screen) converts.
+//
+// Threads: everything runs on the GUI thread, the one that started the
+// window system.
+#pragma once
+
+#include "Dialogs.h"
+#include "Form.h"
+#include "GlSurface.h"
+#include "Messages.h"
+#include "Timer.h"
+
+#include <optional>
+#include <string>
+
+namespace orvex {
+
+// A back-end's own state of one window, defined in its folder.
+struct NativeWindow;
+
+struct HDC__ {
+    HWND window = nullptr;
+};
+
+// The handle a form hands out. It stays the same for the form's whole life,
+// while the back-end may make its native window anew (X11 chooses a GL
+// pixel format when a window is created).
+struct HWND__ {
+    TForm* form = nullptr;
+    // Null until CreateNativeWindow, and again after DestroyNativeWindow.
+    NativeWindow* native = nullptr;
+    // A window takes one pixel format, once, on every window system.
+    bool pixelFormatSet = false;
+    HDC__ dc;
+};
+
+// A position and a size, in drawable pixels.
+struct WindowBounds {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
+struct PixelSize {
+    int width = 0;
+    int height = 0;
+};
+
+// When a wait ends; nullopt: not before a message comes.
+using Deadline = std::optional<TTimer::Clock::time_point>;
+
+// ---- Given by the shared code, called by the back-end ----------------------
+// (The next timer tick, where a back-end needs it, is the shared timer
+// list's: TimerList.h.)
+
+// Sends the message to the window's form (TForm::Perform) and returns its
+// result. What a handler throws is shown in a box and goes no further, so
+// that a back-end may deliver from inside the window system's own
+// callbacks (a window procedure).
+LRESULT DeliverMessage(HWND window, unsigned msg, WPARAM wParam, LPARAM lParam);
+// The window system asks the program to end (SDL's quit event, a signal;
+// WM_QUIT, WM_ENDSESSION, a console close): the message loop ends.
+void DeliverQuit();
+
+// ---- The window system as a whole -----------------------------------------
+
+// Connects to the window system. False with the reason (shown inside the
+// user's message, so in the same language) when no window could be shown
+// to anyone. title names the program in what the back-end prints on its
+// own when the window system goes away.
+bool StartWindowSystem(const std::string& title, std::string& reason);
+// Disconnects; every native window is gone by then.
+void StopWindowSystem();
+
+// ---- Windows --------------------------------------------------------------
+
+// Creates the native window of the handle, hidden and resizable, with a
+// UTF-8 caption. outer is the position and the outer size, the frame
+// included; where the frame is known only once the window shows (X11),
+// the window takes it at its first ShowNativeWindow. False when the window
+// system refuses; handle->native stays null then.
+bool CreateNativeWindow(HWND window, const WindowBounds& outer, const std::string& caption);
+// Destroys the native window, its pixel format and what hangs on it.
+void DestroyNativeWindow(HWND window);
+
+// The functions below take a window whose native window exists.
+void ShowNativeWindow(HWND window);
+void HideNativeWindow(HWND window);
+bool NativeWindowVisible(HWND window);
+void SetNativeCaption(HWND window, const std::string& caption);
+// The client area, the GL surface's size.
+PixelSize NativeClientSize(HWND window);
+// Maximise and restore, whether a window manager runs or not; SDL and
+// Win32 then send the WM_SYSCOMMAND and WM_SIZE that tell of it.
+void MaximizeNativeWindow(HWND window);
+void RestoreNativeWindow(HWND window);
+void MinimizeNativeWindow(HWND window);
+
+// ---- Messages -------------------------------------------------------------
+
+// Waits for the next message of the window system, no later than until,
+// and delivers it (DeliverMessage, DeliverQuit); a run of pointer moves may
+// come as one, at the last position. False when nothing came.
+bool WaitAndDeliverMessage(const Deadline& until);
+// Takes in what the window system has sent so far, for
+// DeliverQueuedMessage.
+void GatherNativeMessages();
+// Delivers the next message of those waiting now; never waits. False when
+// none waits.
+bool DeliverQueuedMessage();
+// The window system's own quit message, for what waits on it besides the
+// shared loop, which has already stopped by then.
+void PostNativeQuit();
+// The modifier keys of the key message being delivered; outside one, those
+// held now.
+TShiftState CurrentShiftState();
+
+// ---- Message boxes --------------------------------------------------------
+
+// Between the two a box is open, modal for the whole program: what the user
+// does in the program's windows meanwhile is dropped, and a request to end
+// the program (SIGTERM, SIGINT; Ctrl+C, a console closed) closes the open
+// box and is remembered.
+void BeginModalBox();
+void EndModalBox();
+// The program has been asked to end and the loop has not seen it yet: a box
+// opened now would not be answered.
+bool EndRequested();
+// The box just closed was closed by a request to end the program.
+bool BoxClosedByEndRequest();
+// Shows the box with one OK button, owned by record.owner when set, and
+// returns once it is answered. False when no box could be shown.
+bool ShowNativeBox(const DialogRecord& record);
+
+// ---- The GL surface -------------------------------------------------------
+
+// A format index for the request on the window, 0 when none fits; the
+// shared code has checked that the request is one Orvex supports.
+int ChooseNativePixelFormat(HWND window, const TPixelFormat& request);
+// Gives the window the chosen format, once.
+bool SetNativePixelFormat(HWND window, int index, const TPixelFormat& request);
+// A context for the window, not made current: the thread's current context
+// stays what it was. Null on failure.
+HGLRC CreateNativeContext(HWND window);
+// Makes the context current for the window, swaps not waiting for the
+// vertical blank. On failure no context is current.
+bool MakeNativeContextCurrent(HWND window, HGLRC context);
+// Leaves the thread without a current context.
+bool ReleaseNativeContext();
+void DeleteNativeContext(HGLRC context);
+// Asks the window system only, never GL.
+bool NativeContextIsCurrent(HGLRC context);
+// The thread's current context draws to this window.
+bool DrawsToNativeWindow(HWND window);
+void SwapNativeBuffers(HWND window);
+
+// ---- The screen -----------------------------------------------------------
+
+// The primary screen's size; 0 by 0 while the window system is not started.
+PixelSize PrimaryScreenSize();
+
+}  // namespace orvex

@@ -1,0 +1,94 @@
+// The GL surface through SDL: the pixel format becomes SDL's attributes,
+// which the window's visual is chosen by when the window is created anew;
+// the X errors of each step fail that step.
+#include "NativeWindow.h"
+#include "XErrorTrap.h"
+
+namespace orvex {
+
+namespace {
+
+// SDL offers one format: the one the request describes.
+constexpr int kTheFormat = 1;
+
+SDL_GLContext ContextOf(HGLRC context) { return reinterpret_cast<SDL_GLContext>(context); }
+
+int ChannelBits(int colorBits) { return colorBits >= 24 ? 8 : colorBits >= 15 ? 5 : colorBits > 0 ? 1 : 0; }
+
+// The request as SDL's attributes.
+void ApplyAttributes(const TPixelFormat& request)
+{
+    SDL_GL_ResetAttributes();
+    const int channel = ChannelBits(request.colorBits);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, channel);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, channel);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, channel);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, request.alphaBits);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, request.depthBits);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, request.stencilBits);
+    const int accum = request.accumBits / 4;
+    SDL_GL_SetAttribute(SDL_GL_ACCUM_RED_SIZE, accum);
+    SDL_GL_SetAttribute(SDL_GL_ACCUM_GREEN_SIZE, accum);
+    SDL_GL_SetAttribute(SDL_GL_ACCUM_BLUE_SIZE, accum);
+    SDL_GL_SetAttribute(SDL_GL_ACCUM_ALPHA_SIZE, accum);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, (request.flags & TPixelFormat::DoubleBuffer) ? 1 : 0);
+}
+
+}  // namespace
+
+int ChooseNativePixelFormat(HWND, const TPixelFormat&) { return kTheFormat; }
+
+bool SetNativePixelFormat(HWND window, int index, const TPixelFormat& request)
+{
+    if (index != kTheFormat)
+        return false;
+    ApplyAttributes(request);
+    // SDL probes the GL with a context of its own when the first GL window
+    // is made; a server that refuses it must not end the program. Whether
+    // the window draws with GL is what counts here.
+    XErrorTrap trap(window->native->sdl);
+    return RecreateWithOpenGl(window);
+}
+
+HGLRC CreateNativeContext(HWND window)
+{
+    SDL_Window* sdl = window->native->sdl;
+    // SDL makes a new context current; creating one must not change which
+    // context this thread draws with.
+    SDL_Window* previousWindow = SDL_GL_GetCurrentWindow();
+    SDL_GLContext previous = SDL_GL_GetCurrentContext();
+    XErrorTrap trap(sdl);
+    SDL_GLContext context = SDL_GL_CreateContext(sdl);
+    if (context && trap.Caught()) {
+        SDL_GL_DeleteContext(context);
+        context = nullptr;
+    }
+    SDL_GL_MakeCurrent(previous ? previousWindow : nullptr, previous);
+    return reinterpret_cast<HGLRC>(context);
+}
+
+bool MakeNativeContextCurrent(HWND window, HGLRC context)
+{
+    SDL_Window* sdl = window->native->sdl;
+    XErrorTrap trap(sdl);
+    if (SDL_GL_MakeCurrent(sdl, ContextOf(context)) != 0 || trap.Caught()) {
+        SDL_GL_MakeCurrent(nullptr, nullptr);
+        return false;
+    }
+    // Every frame is drawn synchronously from input and timer handlers;
+    // waiting for the vertical blank would hold them back.
+    SDL_GL_SetSwapInterval(0);
+    return true;
+}
+
+bool ReleaseNativeContext() { return SDL_GL_MakeCurrent(nullptr, nullptr) == 0; }
+
+void DeleteNativeContext(HGLRC context) { SDL_GL_DeleteContext(ContextOf(context)); }
+
+bool NativeContextIsCurrent(HGLRC context) { return SDL_GL_GetCurrentContext() == ContextOf(context); }
+
+bool DrawsToNativeWindow(HWND window) { return SDL_GL_GetCurrentWindow() == window->native->sdl; }
+
+void SwapNativeBuffers(HWND window) { SDL_GL_SwapWindow(window->native->sdl); }
+
+}  // namespace orvex

@@ -1,0 +1,87 @@
+// The SDL2 back-end of the window system interface (WindowSystem.h), for
+// X11 and for Wayland through SDL. This file starts and stops it: SDL's
+// video on a display someone can see, and the program's end when that
+// display goes away.
+//
+// Implemented:
+//  - Start-up on the window system the environment names (DISPLAY,
+//    WAYLAND_DISPLAY), asking an X server that is just starting again for
+//    a few seconds (VideoStart.cpp); a driver that shows no window
+//    (offscreen, dummy) is refused with its name as the reason.
+//  - Windows (NativeWindow.cpp): SDL windows behind the forms' handles,
+//    made anew with an OpenGL visual when the pixel format is set; the
+//    outer size taken once the X window manager has told the frame
+//    (FrameExtents.cpp: _NET_FRAME_EXTENTS, asked for, not waited for
+//    blindly); maximise and restore done by hand where no window manager
+//    runs.
+//  - Messages (MessageLoop.cpp, EventQueue.cpp, EventTranslation.cpp,
+//    KeyMap.cpp): SDL events translated into the messages of the forms;
+//    SDL's queue keeps every pointer move, so EventQueue.cpp merges runs of
+//    them itself and holds exposes back for one paint. Drawable pixels from
+//    SDL's window units on scaled screens (PixelScale.cpp, with a test
+//    hook for a scale no screen here has).
+//  - The GL surface (GlContext.cpp): SDL's GL attributes from the pixel
+//    format request, one context per window; an X error while a context is
+//    made or made current fails that step instead of ending the program
+//    (XErrorTrap.cpp).
+//  - Message boxes (MessageBox.cpp): SDL's box, which runs in a helper
+//    process forked for it. The program's input meanwhile is dropped when
+//    the box closes (ModalInput.cpp); SIGTERM and SIGINT close the box and
+//    end the program, and a helper never outlives the program nor runs its
+//    teardown (BoxSignals.cpp).
+//  - A lost display ends the program at once with a message and status 1,
+//    touching nothing of the dead connection (DisplayLoss.cpp).
+//  - The primary screen's size (PrimaryScreen.cpp).
+//
+// Not implemented:
+//  - A quit message of the program's own (PostNativeQuit): the shared loop
+//    is the only reader of SDL's queue.
+//  - Window systems other than X11 and Wayland; window-manager specifics
+//    are tested on X11 only.
+//  - Frames and X errors on Wayland: with no X connection behind SDL
+//    there, no frame is waited for and no X error is trapped.
+#include "WindowSystem.h"
+
+#include "DisplayLoss.h"
+#include "VideoStart.h"
+
+#include <SDL.h>
+
+#include <cstring>
+
+namespace orvex {
+
+namespace {
+
+// Drivers that put a window on a screen someone looks at.
+bool ShowsWindows(const char* driver)
+{
+    return driver && (std::strcmp(driver, "x11") == 0 || std::strcmp(driver, "wayland") == 0);
+}
+
+}  // namespace
+
+bool StartWindowSystem(const std::string& title, std::string& reason)
+{
+    // The application decides when it ends: a closed last window or a
+    // refused close must not end the loop behind its back.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    // A click that activates the window also starts a drag.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (StartVideo() != 0) {
+        reason = SDL_GetError();
+        return false;
+    }
+    EndOnDisplayLoss(title);
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!ShowsWindows(driver)) {
+        reason = std::string("sterownik \"") + (driver ? driver : "") + "\" nie pokazuje okien";
+        SDL_Quit();
+        return false;
+    }
+    return true;
+}
+
+void StopWindowSystem() { SDL_Quit(); }
+
+}  // namespace orvex
