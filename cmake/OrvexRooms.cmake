@@ -16,28 +16,22 @@ function(orvex_add_objects target)
     POSITION_INDEPENDENT_CODE ON)
 endfunction()
 
-# Names the room's headers that a user's code includes. They are copied flat
-# into the build's include/orvex/, so that <orvex/Orvex.h> works for a
-# project that adds this tree, and installed into <prefix>/include/orvex/;
-# they include one another with quotes, which holds in one flat folder.
-function(orvex_public_headers)
-  foreach(header IN LISTS ARGN)
-    get_filename_component(name ${header} NAME)
-    configure_file(${header} ${ORVEX_INCLUDE_DIR}/orvex/${name} COPYONLY)
-    set_property(GLOBAL APPEND PROPERTY ORVEX_PUBLIC_HEADERS ${CMAKE_CURRENT_SOURCE_DIR}/${header})
-  endforeach()
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/OrvexPublicHeaders.cmake)
 
-# Removes the copies of headers that are no longer public, so that the
-# build tree offers exactly what an install would. Call once every room
-# has named its headers.
-function(orvex_prune_public_headers)
-  get_property(public GLOBAL PROPERTY ORVEX_PUBLIC_HEADERS)
-  set(names "")
-  foreach(header IN LISTS public)
+# Copies the public headers flat into the build's include/orvex/, so that
+# <orvex/Orvex.h> works for a project that adds this tree, writes the
+# version header beside them, and removes the copies of headers that are no
+# longer public, so that the build tree offers exactly what an install
+# would. The headers include one another with quotes, which holds in one
+# flat folder. Needs no compiler: the reference is made from these alone.
+function(orvex_gather_public_headers)
+  set(names OrvexVersion.h)
+  foreach(header IN LISTS ORVEX_PUBLIC_HEADERS)
     get_filename_component(name ${header} NAME)
+    configure_file(${PROJECT_SOURCE_DIR}/${header} ${ORVEX_INCLUDE_DIR}/orvex/${name} COPYONLY)
     list(APPEND names ${name})
   endforeach()
+  configure_file(${PROJECT_SOURCE_DIR}/cmake/OrvexVersion.h.in ${ORVEX_INCLUDE_DIR}/orvex/OrvexVersion.h @ONLY)
   file(GLOB copies ${ORVEX_INCLUDE_DIR}/orvex/*)
   foreach(copy IN LISTS copies)
     get_filename_component(name ${copy} NAME)

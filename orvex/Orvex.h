@@ -10,6 +10,7 @@
 #include "Form.h"
 #include "GlSurface.h"
 #include "Messages.h"
+#include "OrvexVersion.h"
 #include "Timer.h"
 
 #include <GL/gl.h>

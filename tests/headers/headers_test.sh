@@ -44,9 +44,12 @@ grep -h '^#include <' "$include"/orvex/*.h | sort -u >"$scratch/system.txt"
 { cat "$scratch/without.cpp"; printf '%s\n' "${ours[@]}"; } >"$scratch/with.cpp"
 macros "$scratch/without.cpp" >"$scratch/without.txt"
 macros "$scratch/with.cpp" >"$scratch/with.txt"
+version_macros='^#define ORVEX_VERSION_(MAJOR|MINOR|PATCH) [0-9]+$'
 no_macro_of_ours() {
-    comm -13 "$scratch/without.txt" "$scratch/with.txt" >"$scratch/ours.txt"
+    comm -13 "$scratch/without.txt" "$scratch/with.txt" | grep -Ev "$version_macros" >"$scratch/ours.txt"
     [ ! -s "$scratch/ours.txt" ] || { sed 's/^/     /' "$scratch/ours.txt"; false; }
 }
-check "the headers define no macro" no_macro_of_ours
+three_version_macros() { [ "$(grep -Ec "$version_macros" "$scratch/with.txt")" -eq 3 ]; }
+check "the headers define no macro but the version's" no_macro_of_ours
+check "the version is ORVEX_VERSION_MAJOR, _MINOR and _PATCH" three_version_macros
 [ "$failures" -eq 0 ]

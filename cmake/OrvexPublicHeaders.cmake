@@ -1,0 +1,17 @@
+# The headers a user's code includes, by path in the source tree: they are
+# installed, gathered into the build's include/orvex/ and documented by the
+# reference. The generated OrvexVersion.h joins them.
+set(ORVEX_PUBLIC_HEADERS
+  platform/Application.h
+  platform/Component.h
+  platform/Dialogs.h
+  platform/Exception.h
+  platform/Form.h
+  platform/GlSurface.h
+  platform/Messages.h
+  platform/Screen.h
+  platform/Timer.h
+  orvex/Orvex.h
+  texture/Teksturowanie.h
+  texture/PictureReaders.h
+)
