@@ -74,14 +74,16 @@ public:
 
     /// The first form created; closing it ends the application.
     TForm* MainForm() const { return mainForm_; }
-    /// Called by a form that is going away.
-    void ForgetForm(TForm* form);
 
     /// The title of ShowMessage's and ShowException's boxes.
     std::string Title = "Orvex";
 
 private:
+    // A form that is going away calls ForgetForm.
+    friend class TForm;
+
     void Adopt(TForm* form);
+    void ForgetForm(TForm* form);
 
     TForm* mainForm_ = nullptr;
     bool terminated_ = false;

@@ -1,6 +1,16 @@
 /// @file
-/// Modal message boxes. Every box goes through one replaceable sink, so
-/// that tests can record boxes instead of blocking on them.
+/// Modal message boxes, and the handler that may take their place.
+///
+/// Every box of the framework, the texture loader's and your own goes
+/// through one place. A program that wants no boxes (a kiosk, a batch
+/// renderer) or boxes of its own (a toolkit's, a log line) installs a
+/// handler with SetDialogSink, as one installs an error callback in GLFW:
+///
+/// @code
+/// orvex::SetDialogSink([](const orvex::DialogRecord& box) {
+///     std::fprintf(stderr, "%s: %s\n", box.title.c_str(), box.text.c_str());
+/// });
+/// @endcode
 #pragma once
 
 #include <functional>
@@ -22,22 +32,33 @@ struct DialogRecord {
     HWND owner = nullptr;       ///< The window that owns the box, if any.
 };
 
-/// Receives every box in place of showing it.
+/// A handler that receives every box in place of showing it. It runs on the
+/// GUI thread, at the moment the box would have opened; the function that
+/// asked for the box returns when the handler returns.
 using DialogSink = std::function<void(const DialogRecord&)>;
 
-/// Replaces the sink (an empty one restores the real boxes) and returns the
-/// previous one.
+/// Installs a handler in place of the real boxes.
+/// @param sink The new handler; an empty one restores the real boxes.
+/// @return The handler it replaces (empty when the real boxes were shown),
+///         so that a caller can put it back.
 DialogSink SetDialogSink(DialogSink sink);
 
-/// A modal box with the text and an OK button, titled with the
-/// application's title. Returns when the user has answered it.
+/// A modal box with the text and an OK button, titled with
+/// TApplication::Title.
+/// @param text The text, UTF-8; line feeds break it into lines.
+/// Returns when the user has answered the box (or the handler returned).
 void ShowMessage(const std::string& text);
 
-/// A modal box with an information icon, the title and an OK button, owned
-/// by the window.
+/// A modal box with an information icon and an OK button, as the F1 boxes use.
+/// @param owner The window the box belongs to and stays above; null for none.
+/// @param text The text, UTF-8; line feeds break it into lines.
+/// @param title The box's title.
 void ShowInformationBox(HWND owner, const std::string& text, const std::string& title);
 
-/// A modal error box, used for exceptions that reach the application.
+/// A modal box with an error icon, as TApplication::ShowException uses for
+/// an exception that reaches the application.
+/// @param text The text, UTF-8.
+/// @param title The box's title.
 void ShowErrorBox(const std::string& text, const std::string& title);
 
 }  // namespace orvex

@@ -1,5 +1,6 @@
 #include "GlSurface.h"
 
+#include "GlSurfaceFaults.h"
 #include "Trace.h"
 #include "WindowSystem.h"
 

@@ -63,15 +63,5 @@ bool IsCurrent(HGLRC context);
 /// Presents the back buffer at once, not waiting for the vertical blank.
 bool SwapBuffers(HDC dc);
 
-/// Test hooks: each set switch makes its step fail.
-struct GlSurfaceFaults {
-    bool choosePixelFormat = false;  ///< ChoosePixelFormat finds none.
-    bool setPixelFormat = false;     ///< SetPixelFormat fails.
-    bool createContext = false;      ///< CreateContext gives null.
-    bool makeCurrent = false;        ///< MakeCurrent fails.
-};
-/// The switches of the test hooks, all off unless a test sets them.
-GlSurfaceFaults& GlFaults();
-
 }  // namespace orvex
 #pragma GCC visibility pop

@@ -38,18 +38,13 @@ public:
     /// Called on each tick.
     TNotifyEvent OnTimer;
 
-    /// The timer is armed and its deadline has come.
-    bool Due(Clock::time_point now) const;
-    /// The next tick time of an armed timer.
-    Clock::time_point Deadline() const { return deadline_; }
-    /// Enabled with a positive interval.
-    bool Armed() const { return enabled_ && interval_ > 0; }
-
-    /// Runs OnTimer once and moves the deadline on by one interval, or to a
-    /// whole interval after now when the timer has fallen behind.
-    void Fire(Clock::time_point now);
-
 private:
+    // The event loop reads and advances the schedule through TimerSchedule.
+    friend struct TimerSchedule;
+
+    bool Due(Clock::time_point now) const;
+    bool Armed() const { return enabled_ && interval_ > 0; }
+    void Fire(Clock::time_point now);
     void Restart();
 
     bool enabled_ = true;

@@ -1,5 +1,7 @@
 #include "TimerList.h"
 
+#include "TimerSchedule.h"
+
 #include <algorithm>
 
 namespace orvex {
@@ -23,8 +25,8 @@ std::optional<TTimer::Clock::time_point> TimerList::NextDeadline() const
 {
     std::optional<TTimer::Clock::time_point> next;
     for (const TTimer* timer : timers_)
-        if (timer->Armed() && (!next || timer->Deadline() < *next))
-            next = timer->Deadline();
+        if (TimerSchedule::Armed(*timer) && (!next || TimerSchedule::Deadline(*timer) < *next))
+            next = TimerSchedule::Deadline(*timer);
     return next;
 }
 
@@ -35,11 +37,11 @@ void TimerList::FireDue()
     // re-check each one is still alive and due before firing it.
     std::vector<TTimer*> due;
     for (TTimer* timer : timers_)
-        if (timer->Due(now))
+        if (TimerSchedule::Due(*timer, now))
             due.push_back(timer);
     for (TTimer* timer : due)
-        if (std::find(timers_.begin(), timers_.end(), timer) != timers_.end() && timer->Due(now))
-            timer->Fire(now);
+        if (std::find(timers_.begin(), timers_.end(), timer) != timers_.end() && TimerSchedule::Due(*timer, now))
+            TimerSchedule::Fire(*timer, now);
 }
 
 }  // namespace orvex

@@ -1,5 +1,7 @@
 #include "TestForm.h"
 
+#include "GlSurfaceFaults.h"
+
 #include <SDL.h>
 
 namespace {

@@ -5,6 +5,7 @@
 
 #include "Application.h"
 #include "Timer.h"
+#include "TimerSchedule.h"
 
 #include <SDL.h>
 
@@ -208,7 +209,7 @@ TEST_F(MessageQueue, ADueTickEndsTheRunOfMoves)
     TTimer timer(nullptr);
     timer.SetInterval(30);
     timer.OnTimer = [this](TObject*) { form->log.push_back("tick"); };
-    std::this_thread::sleep_until(timer.Deadline() + 5ms);
+    std::this_thread::sleep_until(TimerSchedule::Deadline(timer) + 5ms);
     Motion(0, 12, 12)(*form);
     Motion(0, 13, 13)(*form);
     for (int round = 0; round < 3; ++round)

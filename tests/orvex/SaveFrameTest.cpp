@@ -1,5 +1,7 @@
 #include "TestForm.h"
 
+#include "GlSurfaceFaults.h"
+
 #define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION
 #pragma GCC diagnostic push

@@ -2,6 +2,7 @@
 
 #include "Application.h"
 #include "Timer.h"
+#include "TimerSchedule.h"
 
 #include <SDL.h>
 
@@ -22,28 +23,28 @@ TEST(Timer, ALateTickFiresOnceAndDropsTheMissedIntervals)
     timer.SetInterval(10);
     int ticks = 0;
     timer.OnTimer = [&ticks](TObject*) { ++ticks; };
-    const Clock::time_point late = timer.Deadline() + 50ms;
-    ASSERT_TRUE(timer.Due(late));
-    timer.Fire(late);
+    const Clock::time_point late = TimerSchedule::Deadline(timer) + 50ms;
+    ASSERT_TRUE(TimerSchedule::Due(timer, late));
+    TimerSchedule::Fire(timer, late);
     EXPECT_EQ(ticks, 1);
-    EXPECT_FALSE(timer.Due(late));
-    EXPECT_FALSE(timer.Due(late + 9ms));
-    EXPECT_TRUE(timer.Due(late + 10ms));
+    EXPECT_FALSE(TimerSchedule::Due(timer, late));
+    EXPECT_FALSE(TimerSchedule::Due(timer, late + 9ms));
+    EXPECT_TRUE(TimerSchedule::Due(timer, late + 10ms));
     // A tick on time keeps the rhythm of the deadlines.
-    timer.Fire(late + 12ms);
-    EXPECT_EQ(timer.Deadline(), late + 20ms);
+    TimerSchedule::Fire(timer, late + 12ms);
+    EXPECT_EQ(TimerSchedule::Deadline(timer), late + 20ms);
 }
 
 TEST(Timer, DisabledOrWithoutIntervalNeverDue)
 {
     TTimer timer(nullptr);
     timer.SetInterval(10);
-    const Clock::time_point later = timer.Deadline() + 1h;
+    const Clock::time_point later = TimerSchedule::Deadline(timer) + 1h;
     timer.SetEnabled(false);
-    EXPECT_FALSE(timer.Due(later));
+    EXPECT_FALSE(TimerSchedule::Due(timer, later));
     timer.SetEnabled(true);
     timer.SetInterval(0);
-    EXPECT_FALSE(timer.Due(later));
+    EXPECT_FALSE(TimerSchedule::Due(timer, later));
 }
 
 TEST(Timer, AHandlerThatBlocksGetsOneLateTickNotACatchUp)
@@ -54,7 +55,7 @@ TEST(Timer, AHandlerThatBlocksGetsOneLateTickNotACatchUp)
     std::vector<Clock::time_point> nextDeadlines;
     timer.OnTimer = [&](TObject*) {
         starts.push_back(Clock::now());
-        nextDeadlines.push_back(timer.Deadline());
+        nextDeadlines.push_back(TimerSchedule::Deadline(timer));
         if (starts.size() == 1)
             std::this_thread::sleep_for(50ms);
     };
