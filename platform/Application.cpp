@@ -123,7 +123,7 @@ void TApplication::Initialize()
         return;
     std::string reason;
     if (!StartWindowSystem(Title, reason))
-        throw Exception("Nie można otworzyć okna: brak ekranu (" + reason + ")");
+        throw Exception("Cannot open a window: no display (" + reason + ")");
     started_ = true;
 }
 

@@ -42,7 +42,7 @@ void EndOnDisplayLoss(const std::string& title)
 {
     messageLength = 0;
     Append(title.c_str());
-    Append(": Połączenie z ekranem zostało zerwane\n");
+    Append(": the connection to the display was lost\n");
     program = getpid();
     XSetIOErrorHandler(OnConnectionBroken);
 }

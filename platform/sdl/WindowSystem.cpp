@@ -75,7 +75,7 @@ bool StartWindowSystem(const std::string& title, std::string& reason)
     EndOnDisplayLoss(title);
     const char* driver = SDL_GetCurrentVideoDriver();
     if (!ShowsWindows(driver)) {
-        reason = std::string("sterownik \"") + (driver ? driver : "") + "\" nie pokazuje okien";
+        reason = std::string("the video driver \"") + (driver ? driver : "") + "\" shows no windows";
         SDL_Quit();
         return false;
     }

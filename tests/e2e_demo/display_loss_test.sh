@@ -44,7 +44,7 @@ lose_display_under() {
     local status=$?
     demo_pid=
     check "$label: with status 1" [ "$status" -eq 1 ]
-    check "$label: and says why" grep -q "Połączenie z ekranem zostało zerwane" "$scratch/stderr"
+    check "$label: and says why" grep -q "the connection to the display was lost" "$scratch/stderr"
     stop_demo
 }
 

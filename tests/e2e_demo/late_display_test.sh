@@ -43,7 +43,7 @@ fi
 main=
 check "the window shows on the display that came late" \
     wait_until 20 found_window 'Orvex, OpenGL .+,   F1 - Pomoc' main
-check "no refusal on stderr" sh -c "! grep -q 'Nie można otworzyć okna' '$scratch/stderr'"
+check "no refusal on stderr" sh -c "! grep -q 'Cannot open a window' '$scratch/stderr'"
 if [ -n "$main" ]; then
     type_keys "$main" Escape
     check "Esc ends the demo" wait_until 20 demo_ended

@@ -15,7 +15,7 @@ expect_refusal() {
     local status
     env -u WAYLAND_DISPLAY "$@" timeout 20 "$demo" >out.txt 2>err.txt
     status=$?
-    if [ "$status" -ne 1 ] || ! grep -q "Nie można otworzyć okna" err.txt; then
+    if [ "$status" -ne 1 ] || ! grep -q "Cannot open a window: no display" err.txt; then
         echo "FAIL $label: status $status, stderr: $(cat err.txt)"
         failures=$((failures + 1))
     else
