@@ -9,17 +9,19 @@ WITH_DISPLAY := tools/with-display.sh
 # Keeps the build log free of the sub-makes' "Entering directory" lines.
 MAKEFLAGS += --no-print-directory
 
-.PHONY: deps deps-build deps-test deps-docs build build-tests run test fuzz bench docs clean
+.PHONY: deps deps-build deps-package deps-test deps-docs build build-tests run test fuzz bench docs package clean
 
 # Each target installs the packages of its own profile only: running the
 # demo needs no test tools.
 deps: deps-test
 deps-build:
-	tools/install-deps.sh build
+	@tools/install-deps.sh build
+deps-package:
+	@tools/install-deps.sh package
 deps-test:
-	tools/install-deps.sh test
+	@tools/install-deps.sh test
 deps-docs:
-	tools/install-deps.sh docs
+	@tools/install-deps.sh docs
 
 # The library, the demo, the examples and the tools, without the tests and
 # benchmarks, whose packages the build profile does not install.
@@ -32,11 +34,15 @@ build-tests: deps-test
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVEX_BUILD_TESTS=ON -DORVEX_BUILD_BENCH=ON
 	cmake --build $(BUILD) -j$(JOBS)
 
-# The demo loads its default textures from the working folder.
-run: build
-	mkdir -p run
-	if [ -d $(BUILD)/textures ]; then find $(BUILD)/textures -maxdepth 1 -type f -exec cp -f -t run {} +; fi
-	cd run && exec ../$(BUILD)/demo/orvex-demo
+# The library, the demo and its default textures only, configured as `build`
+# does; the demo loads the textures from the working folder. Quiet: the
+# build's progress, no recipe lines.
+run: deps-build
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVEX_BUILD_TESTS=OFF -DORVEX_BUILD_BENCH=OFF >/dev/null
+	@cmake --build $(BUILD) -j$(JOBS) --target orvex-demo orvex_default_texture_files
+	@mkdir -p run
+	@cp -f $(BUILD)/textures/* run/
+	@cd run && exec ../$(BUILD)/demo/orvex-demo
 
 # A build that registers no test fails rather than passing empty. The sanitizer
 # and fuzz scripts join the run once they exist.
@@ -55,12 +61,16 @@ bench: build-tests
 	status=0; $(WITH_DISPLAY) bench/run-all.sh $(BUILD)/bench || status=$$?; \
 	echo; bench/table.sh $(BUILD)/bench/log; exit $$status
 
-# The API reference of the public headers, in $(BUILD)/docs/html. Only the
-# configured list of public headers is needed, from a tree of its own.
+# The API reference of the public headers, in $(BUILD)/docs/html. A
+# configure of its own gathers the headers and the version, and needs no
+# compiler, SDL, X11 or libjpeg.
 docs: deps-docs
-	cmake -S . -B $(BUILD)-docs -DORVEX_BUILD_TESTS=OFF -DORVEX_BUILD_BENCH=OFF -DORVEX_BUILD_TOOLS=OFF \
-	  -DORVEX_BUILD_DEMO=OFF -DORVEX_BUILD_EXAMPLES=OFF
-	tools/docs.sh $(BUILD)-docs/include/orvex $(BUILD)/docs
+	@cmake -S . -B $(BUILD)-docs -DORVEX_DOCS_ONLY=ON >/dev/null
+	@tools/docs.sh $(BUILD)-docs/include/orvex $(BUILD)/docs
+
+# The Debian package orvex_VERSION_amd64.deb, in $(BUILD)-package.
+package: deps-package
+	@tools/package.sh $(BUILD)-package $(JOBS)
 
 clean:
 	rm -rf build build-* run

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that one use of Orvex needs:
 #   tools/install-deps.sh build   building the library, the demo and the tools, and running them
-#   tools/install-deps.sh test    the build's, and the tests', benchmarks' and fuzzers' tools
-#   tools/install-deps.sh docs    the API reference (make docs)
+#   tools/install-deps.sh package the build's, and the Debian package's tools (make package)
+#   tools/install-deps.sh test    the package's, and the tests', benchmarks' and fuzzers' tools
+#   tools/install-deps.sh docs    the API reference (make docs): no compiler, SDL, X11 or libjpeg
 # Asks dpkg first, so that a machine that has them all is left alone at once.
 set -euo pipefail
 
@@ -16,8 +17,15 @@ build_packages=(
   libstb-dev                                    # stb's PNG writer, built into the framework
 )
 
-test_packages=(
+# CPack's DEB generator asks file what each installed file is, and
+# dpkg-shlibdeps for the Depends of the libraries and the demo.
+package_packages=(
   "${build_packages[@]}"
+  file dpkg-dev
+)
+
+test_packages=(
+  "${package_packages[@]}"
   googletest libgtest-dev                       # the tests
   libbenchmark-dev                              # the benchmarks
   libxtst-dev                                   # XTEST, for the benchmark that moves the real pointer
@@ -27,22 +35,24 @@ test_packages=(
   openbox                                       # a window manager for the tests of the window frame
   clang libclang-rt-14-dev                      # libFuzzer and the sanitizer runtimes
   doxygen                                       # the reference, built by a test so that it stays whole
+  lintian                                       # the package's test runs it on the .deb
 )
 
-# The reference reads the public headers as the configured tree lists them.
+# The reference reads the public headers alone, gathered by a configure
+# that enables no language.
 docs_packages=(
-  "${build_packages[@]}"
-  doxygen
+  cmake make doxygen
 )
 
 usage() {
-  echo "usage: $0 build|test|docs" >&2
+  echo "usage: $0 build|package|test|docs" >&2
   exit 2
 }
 
 [ $# -eq 1 ] || usage
 case "$1" in
   build) packages=("${build_packages[@]}") ;;
+  package) packages=("${package_packages[@]}") ;;
   test) packages=("${test_packages[@]}") ;;
   docs) packages=("${docs_packages[@]}") ;;
   *) usage ;;

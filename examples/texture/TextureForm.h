@@ -1,0 +1,30 @@
+// A picture file on a square facing the viewer, which a timer of the form's
+// own spins. Shows the way of a texture: LoadTexture reads the file into an
+// RGBA buffer, gluBuild2DMipmaps gives it to GL, delete[] frees the buffer;
+// the texture itself is deleted when the form goes.
+#pragma once
+
+#include <orvex/Orvex.h>
+
+#include <string>
+
+class TTextureForm : public orvex::TOrvex {
+public:
+    explicit TTextureForm(orvex::TComponent* owner);
+    ~TTextureForm() override;
+
+    void Create() override;
+    void DrawScene() override;
+
+    // The picture the form shows, set before Application.CreateForm.
+    static std::string PictureFile;
+
+private:
+    void LoadPicture();
+    void Spin(orvex::TObject* sender);
+
+    GLuint texture_ = 0;
+    float angle_ = 0.0f;
+    // Owned by the form, which frees it.
+    orvex::TTimer* spinTimer_ = nullptr;
+};
