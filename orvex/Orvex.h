@@ -51,7 +51,11 @@ using TColor = std::uint32_t;
 class TOrvex : public TForm {
 public:
     /// Creates the rotation timer (10 ms, disabled); the window and the
-    /// context come in Create().
+    /// context come in Create(). A derived form's constructor sets plain
+    /// members and handlers only; its GL set-up goes in its Create().
+    /// @param owner The component that frees the form; #Application for the
+    ///        forms TApplication::CreateForm makes.
+    /// @param resource Position, size, caption and key preview of the window.
     explicit TOrvex(TComponent* owner, TFormResource resource = {});
     /// Releases the rendering and device contexts and ends the message loop.
     ~TOrvex() override;
@@ -64,7 +68,9 @@ public:
 
     /// Runs TForm::WndProc first, then redraws on a paint or size, acts on
     /// Enter (maximise, restore), Esc (close) and F1 (ShowAbout), and moves
-    /// the camera with the mouse while ObslugaMyszy is set.
+    /// the camera with the mouse while ObslugaMyszy is set. Called for every
+    /// message of the window; an override calls it first.
+    /// @param message The message; its Result stays as TForm::WndProc set it.
     void WndProc(TMessage& message) override;
 
     /// Renders and presents one frame: clears to KolorTla, draws the room,
@@ -82,28 +88,42 @@ public:
     /// from InitLighting with whatever model-view matrix the last frame left.
     virtual void SetupLights();
 
-    /// Chooses and sets the frame's pixel format on the device context;
-    /// false when none fits or it cannot be set.
+    /// Chooses and sets the frame's pixel format (double-buffered RGBA, 32
+    /// colour bits, 16 depth bits); Create() calls it.
+    /// @param dc The window's device context.
+    /// @return False when no format fits or it cannot be set.
     bool SetupPixelFormat(HDC dc);
     /// Fits the viewport and projection to the client area, then InitLighting.
     void SetViewport();
     /// Maximises or restores the window (Enter).
     void ToggleFullScreen();
-    /// The three axes from the origin, length units long.
+    /// Draws the three axes from the origin as lines, in the current colour;
+    /// RenderFrame calls it while ShowAxes is set.
+    /// @param length How long each axis is, in scene units.
     void DrawAxes(float length);
-    /// The stationary room: a box open towards the viewer, in eye coordinates.
+    /// Draws the stationary room: a box open towards the viewer, in the
+    /// current colour; RenderFrame calls it in eye coordinates while
+    /// NieruchomyPokoj is set.
+    /// @param depth How far the back wall lies from the eye.
+    /// @param halfSize Half the width and height of the box.
     void DrawRoom(float depth, float halfSize);
 
     /// Sets the speeds (and the damping when it is not negative) and starts
-    /// the rotation timer, whose ticks turn the scene and draw it.
+    /// the rotation timer, whose 10 ms ticks turn the scene and draw it.
+    /// @param speedPhi Degrees about Y that a tick adds, times 10.
+    /// @param speedTheta Degrees about X that a tick adds, times 10.
+    /// @param damping How fast the rotation slows down, 0 never; a negative
+    ///        value keeps SwobodneObrotyWygaszanie as it is.
     void StartFreeRotation(float speedPhi, float speedTheta, float damping);
     /// Writes the camera values into the caption.
     void ShowCameraInfo();
 
     /// Draws a frame and writes it to a PNG file as it was drawn, before the
-    /// swap. False when no frame could be read (no context, a client area
-    /// without size) or the file not written; reason, when given, then
-    /// tells why. A frame drawn without a request reads nothing back.
+    /// swap. A frame drawn without a request reads nothing back.
+    /// @param path The file to write; an existing one is replaced.
+    /// @param reason When not null, receives why on failure.
+    /// @return False when no frame could be read (no context, a client area
+    ///         without size) or the file was not written.
     bool SaveFrame(const std::string& path, std::string* reason = nullptr);
 
     /// Makes this form's context the one GL calls go to, when another form's
@@ -113,18 +133,20 @@ public:
     /// framework's hooks (textures made or deleted on its own events).
     void MakeOwnContextCurrent() const;
 
-    /// The background colour.
+    /// @return The background colour, black at first.
     TColor KolorTla() const { return FKolorTla; }
     /// Sets the background colour and draws a frame at once.
+    /// @param color The colour, 0x00BBGGRR.
     void SetKolorTla(TColor color);
-    /// The global ambient light, 0 to 1.
+    /// @return The global ambient light, 0 to 1; 0.3 at first.
     float NatezenieSwiatlaOtoczenia() const { return FNatezenieSwiatlaOtoczenia; }
-    /// Sets the ambient light (clamped to 0 to 1), runs InitLighting and
-    /// draws a frame at once.
+    /// Sets the ambient light, runs InitLighting and draws a frame at once.
+    /// @param intensity The grey level of the ambient light, clamped to 0 to 1.
     void SetNatezenieSwiatlaOtoczenia(float intensity);
-    /// The OpenGL fog switch itself.
+    /// @return True while GL fog is on; read from GL itself (glIsEnabled).
     bool Mgla() const;
     /// Switches GL fog (white, linear, 0 to 100) and draws a frame at once.
+    /// @param fog True to switch it on.
     void SetMgla(bool fog);
 
     /// The window's device context, from Create() on.
@@ -199,9 +221,10 @@ private:
     void RotationTimerTimer(TObject* sender);
 };
 
-/// The OpenGL version text of the current context; empty when there is none.
+/// @return The OpenGL version text of the current context (GL_VERSION);
+///         empty when there is no current context.
 std::string GlVersionText();
-/// The GLU version text; empty when there is none.
+/// @return The GLU version text (GLU_VERSION); empty when GLU gives none.
 std::string GluVersionText();
 
 }  // namespace orvex

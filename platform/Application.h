@@ -15,24 +15,53 @@ namespace orvex {
 class TForm;
 
 /// The one application of the program, #Application. A program calls
-/// Initialize, CreateForm for each form, Run, and Finalize at the end.
+/// Initialize, CreateForm for each form, Run, and Finalize at the end, all
+/// on the thread that runs everything (the GUI thread):
+///
+/// @code
+/// int main()
+/// {
+///     int status = 0;
+///     try {
+///         Application.Initialize();
+///         Application.CreateForm(MyForm);
+///         Application.Run();
+///     } catch (const Exception& e) {
+///         Application.ShowException(e);
+///         status = 1;
+///     }
+///     Application.Finalize();
+///     return status;
+/// }
+/// @endcode
+///
+/// The application owns every form it creates and frees them in Finalize.
 class TApplication : public TComponent {
 public:
-    /// Starts nothing yet: Initialize does.
+    /// Starts nothing yet: Initialize does. The program's one instance is
+    /// #Application; make no other.
     TApplication();
     // Frees what Finalize has not freed yet, while the application is
     // still whole: a form's teardown calls into it.
     ~TApplication() override;
 
-    /// Starts the window system. Throws Exception when no display can be
-    /// opened: a window nobody can see is refused.
+    /// Starts the window system; call it once, before the first CreateForm.
+    /// @throws Exception when no display can be opened ("Cannot open a
+    ///         window: no display (...)"): a window nobody can see is
+    ///         refused.
     void Initialize();
 
-    /// Constructs the form, stores it in ref, makes the first one the main
-    /// form, then runs its creation step (TForm::Create), when the object is
-    /// whole and virtual calls reach the form's overrides. A form whose
-    /// creation throws is freed and ref is cleared before the exception
-    /// passes on.
+    /// Constructs a form, `new FormClass(this)`, stores it in ref, makes the
+    /// first one the main form, then runs its creation step (TForm::Create),
+    /// when the object is whole and virtual calls reach the form's
+    /// overrides. The application owns the form and frees it in Finalize;
+    /// do not delete it yourself.
+    /// @tparam FormClass A class derived from TForm (usually from TOrvex)
+    ///         with a constructor taking the owner, `TComponent*`.
+    /// @param ref Where the new form is stored, before its Create runs, so
+    ///        that the form's own code can reach it by that global name.
+    ///        A form whose Create throws is freed and ref is cleared
+    ///        before the exception passes on.
     template <class FormClass>
     void CreateForm(FormClass*& ref)
     {
@@ -53,26 +82,42 @@ public:
     /// so already during start-up, it shows nothing. An exception from a
     /// message handler is shown in a box and the loop goes on.
     void Run();
-    /// Processes every message waiting now, then the due timers; never blocks.
+    /// Processes every message waiting now, and the timers due between
+    /// them; never blocks. For a long computation of your own that keeps
+    /// the window answering.
     void ProcessMessages();
-    /// Waits for the next message or timer tick (at most timeoutMs, -1 for no
-    /// limit) and processes it. False when nothing came.
+    /// Waits for the next message or timer tick and processes it.
+    /// @param timeoutMs The longest wait in milliseconds; 0 does not wait,
+    ///        -1 waits without a limit.
+    /// @return True when a message or a timer tick was processed, false when
+    ///         the time ran out with nothing to do.
     bool HandleMessage(int timeoutMs = -1);
 
     /// Ends Run after the message being processed.
     void Terminate() { terminated_ = true; }
-    /// True once the application is told to end.
+    /// @return True once the application is told to end (Terminate,
+    ///         PostQuitMessage, the main form closed).
     bool Terminated() const { return terminated_; }
-    /// Ends the message loop, as the quit message of the window system does.
+    /// Ends the message loop after the message being processed, as the quit
+    /// message of the window system does.
+    /// @param exitCode The program's status, as Win32 passes it on; the loop
+    ///        does not keep it: main returns its own status.
     void PostQuitMessage(int exitCode);
 
-    /// Shows the exception's text in an error box titled Title.
+    /// Shows the exception's text in an error box titled #Title. Run calls
+    /// it for an exception that escapes a message handler; main calls it
+    /// for one that escapes start-up.
+    /// @param e The exception; its what() is the box's text.
     void ShowException(const std::exception& e);
 
-    /// Frees every form, then stops the window system.
+    /// Frees every form (their destructors release their GL contexts), then
+    /// stops the window system. Call it once at the end of main; the
+    /// application's destructor calls it otherwise.
     void Finalize();
 
-    /// The first form created; closing it ends the application.
+    /// @return The first form created, whose closing ends the application;
+    ///         null before the first CreateForm and once it is freed. The
+    ///         application keeps owning it.
     TForm* MainForm() const { return mainForm_; }
 
     /// The title of ShowMessage's and ShowException's boxes.
@@ -93,8 +138,10 @@ private:
 /// The program's application object.
 extern TApplication Application;
 
-/// False once the global application has been destroyed, at the very end
-/// of the program: what is torn down after it must not call into it.
+/// Tells a destructor that runs during the program's static destruction
+/// whether it may still call into the framework.
+/// @return False once the global #Application has been destroyed, at the
+///         very end of the program.
 bool ApplicationAlive();
 
 }  // namespace orvex

@@ -16,7 +16,9 @@ public:
 /// An object that an owner frees, and that frees what it owns.
 class TComponent : public TObject {
 public:
-    /// Joins owner's components (none for a null owner).
+    /// Joins the owner's components.
+    /// @param owner The component that frees this one in its destructor;
+    ///        null for none, and then the creator frees it.
     explicit TComponent(TComponent* owner);
     /// Frees the owned components, then leaves the owner.
     ~TComponent() override;
@@ -24,7 +26,7 @@ public:
     TComponent(const TComponent&) = delete;
     TComponent& operator=(const TComponent&) = delete;
 
-    /// How many components this one owns.
+    /// @return How many components this one owns.
     int ComponentCount() const { return static_cast<int>(owned_.size()); }
 
 protected:

@@ -11,9 +11,9 @@ namespace orvex {
 /// A failure whose message the user is shown as it stands.
 class Exception : public std::runtime_error {
 public:
-    /// The text the user will read.
+    /// @param message The text the user will read, UTF-8.
     explicit Exception(const std::string& message) : std::runtime_error(message) {}
-    /// The text the user will read.
+    /// @return The text the user will read, as what() gives it.
     std::string Message() const { return what(); }
 };
 

@@ -25,16 +25,18 @@ public:
 
     /// No modifier held.
     constexpr TShiftState() = default;
-    /// The Key bits of keys; any other bit is dropped.
+    /// @param keys Key bits, `Shift | Ctrl` and so on; any other bit is dropped.
     constexpr explicit TShiftState(unsigned keys) : keys_(keys & (Shift | Alt | Ctrl)) {}
 
-    /// No modifier held.
+    /// @return True when no modifier is held.
     constexpr bool Empty() const { return keys_ == 0; }
-    /// The key is held.
+    /// @param key One modifier.
+    /// @return True when it is held.
     constexpr bool Contains(Key key) const { return (keys_ & key) != 0; }
-    /// The held keys as Key bits.
+    /// @return The held keys as Key bits.
     constexpr unsigned Keys() const { return keys_; }
-    /// The same keys are held.
+    /// @param other Another state.
+    /// @return True when the same keys are held in both.
     constexpr bool operator==(TShiftState other) const { return keys_ == other.keys_; }
 
 private:
@@ -64,7 +66,12 @@ public:
     /// A close handler; it may change what Close does.
     using TCloseEvent = std::function<void(TObject* sender, TCloseAction& action)>;
 
-    /// Keeps the resource; the window is made when first asked for.
+    /// Keeps the resource; the window is made when first asked for (Handle).
+    /// Construct forms through TApplication::CreateForm, which then calls
+    /// Create.
+    /// @param owner The component that frees the form; #Application for the
+    ///        forms CreateForm makes.
+    /// @param resource Position, size, caption and key preview of the window.
     explicit TForm(TComponent* owner, TFormResource resource = {});
     ~TForm() override;
 
@@ -73,26 +80,40 @@ public:
     /// derived class. An override calls its base's Create() first.
     virtual void Create() {}
 
-    /// The inherited message processing: the previewed key-down event and
-    /// the close request. An override calls it first, then reacts.
+    /// The inherited message processing: the previewed key-down event
+    /// (OnKeyDown) and the close request (WM_CLOSE runs Close). Called for
+    /// every message of the window, on the GUI thread, in the order the
+    /// window system sent them. An override calls it first, then reacts.
+    /// @param message The message; an override may set its Result.
     virtual void WndProc(TMessage& message);
 
-    /// Sends a message to WndProc at once and returns its result.
+    /// Sends a message to WndProc at once, as if the window system had.
+    /// @param msg The message number, a WM_ constant.
+    /// @param wParam The first parameter, packed as the message wants it.
+    /// @param lParam The second parameter (MakeLParam packs a position).
+    /// @return The message's Result as WndProc left it.
     LRESULT Perform(unsigned msg, WPARAM wParam = 0, LPARAM lParam = 0);
 
-    /// The window; asking for it creates it, hidden, from the resource.
+    /// The window, created hidden from the resource the first time it is
+    /// asked for.
+    /// @return The form's window, owned by the form; null when it could not
+    ///         be created.
     HWND Handle();
-    /// The window exists.
+    /// @return True once the window has been created.
     bool HandleAllocated() const;
 
-    /// The window's caption.
+    /// @return The window's caption, UTF-8.
     std::string Caption() const;
-    /// Sets the window's caption (UTF-8).
+    /// Sets the window's caption.
+    /// @param caption The new caption, UTF-8.
     void SetCaption(const std::string& caption);
 
-    /// The client area's width in pixels of the drawing surface.
+    /// @return The client area's width in pixels of the drawing surface
+    ///         (which may be more than the window system's units on a
+    ///         scaled screen); 0 without a window.
     virtual int ClientWidth() const;
-    /// The client area's height in pixels of the drawing surface.
+    /// @return The client area's height in pixels of the drawing surface;
+    ///         0 without a window.
     virtual int ClientHeight() const;
 
     /// Shows the window.
@@ -103,15 +124,15 @@ public:
     void ShowMaximized();
     /// Restores the window from maximised or minimised.
     void Restore();
-    /// The window is shown.
+    /// @return True while the window is shown.
     bool Visible() const;
 
     /// Runs OnClose; closing the main form ends the application, any other
     /// form is hidden.
     void Close();
 
-    /// The modifier keys of the key message being processed (the keyboard's
-    /// state when no key message is being processed).
+    /// @return The modifier keys of the key message being processed; the
+    ///         keyboard's state now when no key message is being processed.
     TShiftState KeyShiftState() const;
 
     /// Key-downs reach OnKeyDown before the form's own WndProc reacts.

@@ -19,7 +19,8 @@ struct HGLRC__;
 using HGLRC = HGLRC__*;
 
 /// A pixel format request, in the terms of a Windows pixel format
-/// descriptor.
+/// descriptor; TOrvex::SetupPixelFormat asks for double-buffered RGBA with
+/// 32 colour bits and a 16-bit depth buffer.
 struct TPixelFormat {
     /// The flags' bits.
     enum Flags : std::uint32_t { DrawToWindow = 0x04, SupportOpenGL = 0x20, DoubleBuffer = 0x01 };
@@ -39,28 +40,55 @@ struct TPixelFormat {
     Layer layer = Layer::Main;    ///< The plane drawn into.
 };
 
-/// The window's device context, held for the window's whole life; null when
-/// the window does not exist.
+/// The window's device context, the handle the other calls here take.
+/// @param window A form's window (TForm::Handle).
+/// @return The device context, held for the window's whole life and owned
+///         by it; null when the window does not exist.
 HDC GetDC(HWND window);
-/// Gives the device context back.
+/// Gives the device context back; the TOrvex destructor calls it.
+/// @param window The window the context came from.
+/// @param dc The context GetDC gave.
 void ReleaseDC(HWND window, HDC dc);
 
-/// A format index for the request, 0 when none fits.
+/// Finds a pixel format for the request: a double-buffered RGBA window
+/// format for OpenGL.
+/// @param dc The window's device context.
+/// @param request What the frame needs.
+/// @return A format index for SetPixelFormat, 0 when none fits (no device
+///         context, colour-index pixels, an overlay, auxiliary buffers).
 int ChoosePixelFormat(HDC dc, const TPixelFormat& request);
-/// True when the window now draws with the chosen format.
+/// Sets the window's pixel format; a window takes one format in its life.
+/// @param dc The window's device context.
+/// @param index The index ChoosePixelFormat gave.
+/// @param request The request it was chosen for.
+/// @return True when the window now draws with the format; false for a
+///         wrong index, a format set already, or a window system that
+///         refuses OpenGL.
 bool SetPixelFormat(HDC dc, int index, const TPixelFormat& request);
 
-/// A new context for the window (not made current), or null.
+/// Creates an OpenGL rendering context for the window. It does not become
+/// current: the context this thread draws with stays as it was.
+/// @param dc The window's device context, its pixel format set.
+/// @return The new context, which the caller deletes with DeleteContext;
+///         null without a pixel format or when the window system refuses.
 HGLRC CreateContext(HDC dc);
-/// Makes the context current on this thread; (nullptr, nullptr) leaves the
-/// thread without a context. False on failure.
+/// Makes the context the one this thread's GL calls go to.
+/// @param dc The window to draw into; null with a null context.
+/// @param context The context, or null to leave the thread without one.
+/// @return False on failure, which leaves the thread without a context.
 bool MakeCurrent(HDC dc, HGLRC context);
-/// Deletes the context; false when there is none.
+/// Deletes a context made by CreateContext.
+/// @param context The context; the handle is not valid afterwards.
+/// @return False when there is none.
 bool DeleteContext(HGLRC context);
-/// True when the context is the one this thread draws with; asks the window
-/// system only, no GL call.
+/// Asks the window system only, with no GL call.
+/// @param context A context, or null.
+/// @return True when the context is the one this thread draws with.
 bool IsCurrent(HGLRC context);
 /// Presents the back buffer at once, not waiting for the vertical blank.
+/// TOrvex::RenderFrame calls it at the end of every frame.
+/// @param dc The window's device context, whose context is current.
+/// @return False when the window's context is not the current one.
 bool SwapBuffers(HDC dc);
 
 }  // namespace orvex

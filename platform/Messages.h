@@ -121,16 +121,28 @@ constexpr std::uint16_t VK_OEM_6 = 0xDD;      // ']'
 constexpr std::uint16_t VK_OEM_7 = 0xDE;      // '''
 //@}
 
-/// The low 16 bits.
+/// The low word of a message parameter: the x of a position, a key's
+/// modifier flags.
+/// @param v A WParam or LParam.
+/// @return Its low 16 bits; a signed coordinate needs a cast to std::int16_t.
 constexpr std::uint16_t LoWord(std::uintptr_t v) { return static_cast<std::uint16_t>(v & 0xFFFF); }
-/// Bits 16 to 31.
+/// The high word of a message parameter: the y of a position, the wheel's
+/// delta.
+/// @param v A WParam or LParam.
+/// @return Its bits 16 to 31; a signed value needs a cast to std::int16_t.
 constexpr std::uint16_t HiWord(std::uintptr_t v) { return static_cast<std::uint16_t>((v >> 16) & 0xFFFF); }
-/// low in the low word, high in the high word.
+/// Packs an LParam as the mouse and size messages carry it.
+/// @param low The low word, x or the width; its low 16 bits are kept.
+/// @param high The high word, y or the height; its low 16 bits are kept.
+/// @return low in the low word, high in the high word.
 constexpr LPARAM MakeLParam(unsigned low, unsigned high)
 {
     return static_cast<LPARAM>((low & 0xFFFFu) | ((high & 0xFFFFu) << 16));
 }
-/// low in the low word, high in the high word.
+/// Packs a WParam, as WM_MOUSEWHEEL carries its flags and delta.
+/// @param low The low word, the MK_ flags; its low 16 bits are kept.
+/// @param high The high word, the wheel's delta; its low 16 bits are kept.
+/// @return low in the low word, high in the high word.
 constexpr WPARAM MakeWParam(unsigned low, unsigned high)
 {
     return static_cast<WPARAM>((low & 0xFFFFu) | ((high & 0xFFFFu) << 16));

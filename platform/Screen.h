@@ -9,9 +9,9 @@ namespace orvex {
 /// The primary screen.
 class TScreen {
 public:
-    /// The width in drawable pixels; 0 before TApplication::Initialize.
+    /// @return The width in drawable pixels; 0 before TApplication::Initialize.
     int Width() const;
-    /// The height in drawable pixels; 0 before TApplication::Initialize.
+    /// @return The height in drawable pixels; 0 before TApplication::Initialize.
     int Height() const;
 };
 

@@ -13,7 +13,25 @@
 namespace orvex {
 
 /// A timer whose OnTimer runs on the GUI thread, from TApplication's
-/// message loop, between messages.
+/// message loop, between messages: the way to animate a form of your own.
+/// Create it in your form's Create with the form as its owner, which frees
+/// it; each tick changes your state and calls RenderFrame, as there is no
+/// render loop:
+///
+/// @code
+/// void TMyForm::Create()
+/// {
+///     TOrvex::Create();
+///     spin = new TTimer(this);
+///     spin->SetInterval(20);
+///     spin->OnTimer = [this](TObject*) {
+///         angle = std::fmod(angle + 1.0f, 360.0f);
+///         RenderFrame();
+///     };
+/// }
+/// @endcode
+///
+/// See the texture example (orvex-texture) for the whole form.
 class TTimer : public TComponent {
 public:
     /// The clock of the deadlines.
@@ -21,21 +39,29 @@ public:
     /// A tick handler.
     using TNotifyEvent = std::function<void(TObject* sender)>;
 
-    /// Enabled, with an interval of 1000 ms.
+    /// Enabled, with an interval of 1000 ms: the first tick comes a second
+    /// after construction.
+    /// @param owner The component that frees the timer, usually the form
+    ///        whose animation it drives; null, and the creator frees it.
     explicit TTimer(TComponent* owner);
     ~TTimer() override;
 
-    /// The timer ticks.
+    /// @return True while the timer ticks (with a positive interval).
     bool Enabled() const { return enabled_; }
-    /// Starts or stops the timer; a change starts the count again from now.
+    /// Starts or stops the timer.
+    /// @param enabled True to start it; a change starts the count again from now.
     void SetEnabled(bool enabled);
 
-    /// Milliseconds between ticks; 0 never ticks.
+    /// @return Milliseconds between ticks; 0 never ticks.
     unsigned Interval() const { return interval_; }
-    /// Sets the interval; a change starts the count again from now.
+    /// Sets the time between ticks.
+    /// @param milliseconds The new interval, 0 to stop ticking; a change
+    ///        starts the count again from now.
     void SetInterval(unsigned milliseconds);
 
-    /// Called on each tick.
+    /// Called on each tick, on the GUI thread, with the timer as sender. A
+    /// tick that comes late (the thread was busy) fires once; the missed
+    /// ones are dropped. May be empty.
     TNotifyEvent OnTimer;
 
 private:

@@ -62,7 +62,9 @@ enum class PictureFault {
     OutOfMemory,            ///< Out of memory.
 };
 
-/// A short English text for the fault, without details.
+/// @param fault A fault.
+/// @return A short English text for it, without details ("truncated pixel
+///         data"); a static string that the caller does not free.
 const char* PictureFaultText(PictureFault fault);
 
 /// The outcome of a decode: the fault and its text, which gives details
@@ -72,21 +74,41 @@ struct PictureStatus {
     PictureFault fault = PictureFault::NoFault;  ///< NoFault on success.
     std::string reason;                          ///< The fault's text with its details.
 
-    /// True when the picture was decoded.
+    /// @return True when the picture was decoded.
     bool Ok() const { return fault == PictureFault::NoFault; }
 };
 
-/// The format the texture loader picks by name: JPEG for a name ending in
-/// ".jpg", ".jpe" or ".jpeg" (byte for byte, in the last path component),
-/// BMP for any other.
+/// The format the texture loader picks by name.
+/// @param fileName A file name or path.
+/// @return PictureFormat::Jpeg for a name ending in ".jpg", ".jpe" or
+///         ".jpeg" (byte for byte, in the last path component),
+///         PictureFormat::Bmp for any other.
 PictureFormat PictureFormatOfName(const std::string& fileName);
 
-/// The format by the data's first bytes: JPEG when they are a JPEG start
-/// of image marker, BMP otherwise.
+/// The format by the data's first bytes, for bytes that come without a name.
+/// @param data The bytes; may be null when size is 0.
+/// @param size How many bytes data holds.
+/// @return PictureFormat::Jpeg when they begin with a JPEG start of image
+///         marker, PictureFormat::Bmp otherwise.
 PictureFormat PictureFormatOfBytes(const std::uint8_t* data, std::size_t size);
 
-/// Decodes size bytes at data as the given format. picture is set on
-/// success only.
+/// Decodes a picture in memory, bounds-checked against size:
+///
+/// @code
+/// Picture picture;
+/// const PictureStatus status =
+///     DecodePicture(bytes, size, PictureFormatOfBytes(bytes, size), picture);
+/// if (!status.Ok())
+///     std::fprintf(stderr, "refused: %s\n", status.reason.c_str());
+/// @endcode
+///
+/// @param data The file's bytes; only read, and not kept.
+/// @param size How many bytes data holds.
+/// @param format How to read them (PictureFormatOfBytes or
+///        PictureFormatOfName).
+/// @param picture Receives the pixels and size on success; untouched on
+///        failure.
+/// @return The outcome: PictureStatus::Ok(), or the fault and its reason.
 PictureStatus DecodePicture(const std::uint8_t* data, std::size_t size, PictureFormat format,
                             Picture& picture);
 
