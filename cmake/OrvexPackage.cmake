@@ -51,7 +51,10 @@ textures. The package holds the shared libraries, their headers, the CMake
 package and orvex.pc, and orvex-demo, a sheared, lit, textured cube, with
 its default textures in /usr/share/orvex/textures.")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
-set(CPACK_GENERATOR DEB)
+# A Debian package on Linux; cpack -G chooses another generator elsewhere.
+if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
+  set(CPACK_GENERATOR DEB)
+endif()
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION libdevel)

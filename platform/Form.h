@@ -96,8 +96,8 @@ public:
 
     /// The window, created hidden from the resource the first time it is
     /// asked for.
-    /// @return The form's window, owned by the form; null when it could not
-    ///         be created.
+    /// @return The form's window, owned by the form; never null. When the
+    ///         window system refused the window, HandleAllocated() stays false.
     HWND Handle();
     /// @return True once the window has been created.
     bool HandleAllocated() const;

@@ -46,7 +46,8 @@ public:
     explicit TTimer(TComponent* owner);
     ~TTimer() override;
 
-    /// @return True while the timer ticks (with a positive interval).
+    /// @return True when the timer is switched on; it ticks while its
+    ///         interval is positive too.
     bool Enabled() const { return enabled_; }
     /// Starts or stops the timer.
     /// @param enabled True to start it; a change starts the count again from now.
