@@ -1,4 +1,9 @@
+#include <algorithm>
 #include "Orvex.h"
+
+#include "DrawableLimit.h"
+
+#include <algorithm>
 
 namespace orvex {
 
@@ -43,6 +48,8 @@ void TOrvex::Create()
     contextMadeCurrent_ = MakeCurrent(DeviceContext, RenderingContext);
     if (!contextMadeCurrent_)
         ShowMessage("Inicjacja grafiki OpenGL nie powiodła się");
+    else
+        LimitClientSizeToContext();
     SetViewport();
     SetCaption("Orvex, OpenGL " + GlVersionText());
 }
@@ -72,15 +79,31 @@ void TOrvex::MakeOwnContextCurrent() const
         MakeCurrent(DeviceContext, RenderingContext);
 }
 
+// Whatever size the window is given, the surface is never larger than the
+// context can draw: the form keeps its client area within that.
+void TOrvex::LimitClientSizeToContext()
+{
+    const DrawableLimit limit = CurrentDrawableLimit();
+    viewportLimit_[0] = limit.width;
+    viewportLimit_[1] = limit.height;
+    LimitClientSize(limit.width, limit.height);
+}
+
 void TOrvex::SetViewport()
 {
     MakeOwnContextCurrent();
-    const int width = ClientWidth();
-    const int height = ClientHeight();
+    // The viewport stays within the limit even while a larger size has not
+    // yet been taken back.
+    const int width = viewportLimit_[0] > 0 ? std::min(ClientWidth(), viewportLimit_[0]) : ClientWidth();
+    const int height = viewportLimit_[1] > 0 ? std::min(ClientHeight(), viewportLimit_[1]) : ClientHeight();
     // A client area without width or height has no aspect: the previous
     // projection stays.
     if (width > 0 && height > 0) {
-        glViewport(0, 0, width, height);
+        GLint dims[2] = {0, 0};
+        glGetIntegerv(GL_MAX_VIEWPORT_DIMS, dims);
+        glViewport(0, 0, std::min(width, dims[0]), std::min(height, dims[1]));
+        glScissor(0, 0, std::min(width, dims[0]), std::min(height, dims[1]));
+        glEnable(GL_SCISSOR_TEST);
         glMatrixMode(GL_PROJECTION);
         glLoadIdentity();
         const float aspect = static_cast<float>(static_cast<double>(height) / width);

@@ -209,9 +209,12 @@ private:
     // Set once the context has been made current in Create: a context that
     // never was is not tried again frame after frame.
     bool contextMadeCurrent_ = false;
+    // The largest viewport the context draws, width and height; 0: none known.
+    int viewportLimit_[2] = {0, 0};
     // Where RenderFrame puts the picture of its frame, when SaveFrame asks.
     FrameImage* frameGrab_ = nullptr;
 
+    void LimitClientSizeToContext();
     bool SaveFrameOrExplain(const std::string& path, std::string& reason);
     void GrabRequestedFrame();
 

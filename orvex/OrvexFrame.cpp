@@ -8,6 +8,10 @@ namespace orvex {
 
 void TOrvex::RenderFrame()
 {
+    // A surface larger than the context can draw is not touched: the size
+    // is being taken back, and its own WM_SIZE draws the next frame.
+    if (!ClientSizeWithinLimit())
+        return;
     MakeOwnContextCurrent();
     const GlColor background = ToGlColor(FKolorTla);
     glClearColor(background.red, background.green, background.blue, 0.0f);

@@ -52,6 +52,7 @@
 
 #include "Dialogs.h"
 #include "Form.h"
+#include "StandardStreams.h"
 #include "TimerList.h"
 #include "Trace.h"
 #include "WindowSystem.h"
@@ -106,7 +107,7 @@ LRESULT DeliverMessage(HWND window, unsigned msg, WPARAM wParam, LPARAM lParam)
 
 void DeliverQuit() { Application.Terminate(); }
 
-TApplication::TApplication() : TComponent(nullptr) {}
+TApplication::TApplication() : TComponent(nullptr) { OpenClosedStandardStreams(); }
 
 TApplication::~TApplication()
 {

@@ -116,6 +116,21 @@ public:
     ///         0 without a window.
     virtual int ClientHeight() const;
 
+    /// Keeps the client area within a size, for a drawing surface that
+    /// cannot be drawn any larger: the window manager is told, and a larger
+    /// size given anyway is taken back by ClientSizeWithinLimit.
+    /// @param width the widest client area, in pixels of the drawing
+    ///        surface; zero or less: no limit on this side.
+    /// @param height the tallest client area, as width.
+    void LimitClientSize(int width, int height);
+    /// Checks the client area, as the window system has it at this moment,
+    /// against the limit of LimitClientSize, and asks for the largest size
+    /// within it when it is larger. Called before each frame is drawn.
+    /// @return true when the client area is within the limit; false when it
+    ///         was larger: nothing may be drawn until a WM_SIZE within the
+    ///         limit comes.
+    bool ClientSizeWithinLimit();
+
     /// Shows the window.
     void Show();
     /// Hides the window.
@@ -145,6 +160,9 @@ public:
 private:
     TFormResource resource_;
     std::string caption_;
+    // The limit of LimitClientSize in drawable pixels; 0: none on that side.
+    int maxClientWidth_ = 0;
+    int maxClientHeight_ = 0;
     std::unique_ptr<HWND__> window_;
 };
 

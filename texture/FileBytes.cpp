@@ -23,6 +23,12 @@ public:
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
     int Get() const { return fd_; }
+    int Take()
+    {
+        const int fd = fd_;
+        fd_ = -1;
+        return fd;
+    }
 
 private:
     int fd_;
@@ -64,10 +70,15 @@ FileBytes::~FileBytes()
 
 void FileBytes::Release()
 {
+    guard_.Stop();
     if (mapped_)
         munmap(const_cast<std::uint8_t*>(data_), size_);
+    if (mappedFile_ >= 0)
+        close(mappedFile_);
+    mappedFile_ = -1;
     copy_.reset();
     mapped_ = false;
+    outOfMemory_ = false;
     data_ = nullptr;
     size_ = 0;
 }
@@ -75,6 +86,7 @@ void FileBytes::Release()
 bool FileBytes::ReadWhole(int fd, std::size_t size)
 {
     copy_.reset(new (std::nothrow) std::uint8_t[size]);
+    outOfMemory_ = !copy_;
     if (!copy_ || !ReadUpTo(fd, copy_.get(), size, size_)) {
         copy_.reset();
         size_ = 0;
@@ -96,19 +108,36 @@ bool FileBytes::Open(const std::string& fileName)
     // An empty file has no pages to map; it is an empty view.
     if (size == 0)
         return true;
-    // The one risk a mapping adds: another program cutting the file short
-    // while it is decoded ends this one with SIGBUS, which a read would
-    // have turned into a short file.
+    // ENODEV: a file system without mappings; ENOMEM: no room for one more
+    // mapping, or not in the address space's limit, which a buffer of the
+    // file's size may still fit.
     void* mapping = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, file.Get(), 0);
     if (mapping == MAP_FAILED)
-        return errno == ENODEV && ReadWhole(file.Get(), size);
+        return (errno == ENODEV || errno == ENOMEM) && ReadWhole(file.Get(), size);
+    // The one risk a mapping adds: another program cutting the file short
+    // while it is decoded. The guard turns that into lost pages; where it
+    // cannot be given, the file is read.
+    if (!guard_.Watch(mapping, size)) {
+        munmap(mapping, size);
+        return ReadWhole(file.Get(), size);
+    }
     // Readers walk their files from the front; a longer read-ahead helps
     // a file that is not in the page cache yet.
     madvise(mapping, size, MADV_SEQUENTIAL);
     data_ = static_cast<const std::uint8_t*>(mapping);
     size_ = size;
     mapped_ = true;
+    mappedFile_ = file.Take();
     return true;
+}
+
+// A cut inside the last page loses no page, but the file's size shows it.
+bool FileBytes::Shortened() const
+{
+    if (!mapped_)
+        return false;
+    std::size_t now = 0;
+    return guard_.PagesLost() || !RegularFileSize(mappedFile_, now) || now < size_;
 }
 
 }  // namespace orvex

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ByteView.h"
+#include "MappingGuard.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -13,7 +14,9 @@ namespace orvex {
 // The pages of a mapping come in only as a reader touches them, so a file
 // costs what its picture needs and no more: a short picture padded with
 // gigabytes, or a huge sparse file, is as cheap as the bytes read from it.
-// A file system that cannot map files gets the file read whole instead.
+// A file system that cannot map files, or a mapping refused for want of
+// memory, gets the file read whole instead. A file cut short while it is
+// mapped shows zeros where its lost pages were, and Shortened says so.
 class FileBytes {
 public:
     FileBytes() = default;
@@ -28,6 +31,14 @@ public:
     // is a folder, a named pipe or a device.
     bool Open(const std::string& fileName);
 
+    // True when Open failed for want of memory for the file's bytes.
+    bool OutOfMemory() const { return outOfMemory_; }
+
+    // True when the mapped file became shorter since Open: its bytes are
+    // no longer the file's, and nothing decoded from them may be used. A
+    // file read whole is the copy made at Open, never shortened.
+    bool Shortened() const;
+
 private:
     void Release();
     bool ReadWhole(int fd, std::size_t size);
@@ -35,6 +46,9 @@ private:
     const std::uint8_t* data_ = nullptr;
     std::size_t size_ = 0;
     bool mapped_ = false;
+    bool outOfMemory_ = false;
+    int mappedFile_ = -1;  // open while mapped, for its current size
+    MappingGuard guard_;
     std::unique_ptr<std::uint8_t[]> copy_;
 };
 

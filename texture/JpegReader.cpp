@@ -5,6 +5,7 @@
 #include <csetjmp>
 #include <cstddef>
 #include <cstdio>
+#include <string>
 
 #include <jerror.h>
 #include <jpeglib.h>
@@ -12,6 +13,16 @@
 namespace orvex {
 
 namespace {
+
+// The most scans a file may have. Every scan walks every block of its
+// components once, data or not, so the scans bound the decode's time as
+// the size policy bounds its memory. libjpeg's and libjpeg-turbo's
+// progressive script, which ImageMagick and jpegtran use too, writes 6
+// scans for grey, 10 for YCbCr and 18 for CMYK; mozjpeg's scan search
+// picks its scans from 64 candidates at most. 100 leaves a wide margin
+// above all of them and keeps the worst file inside the size policy to
+// about half a second per 2^24 pixels it claims.
+constexpr int kMaxJpegScans = 100;
 
 // Where a decode ends when it is refused, and why: libjpeg's own message
 // for its errors and warnings, our fault for our refusals.
@@ -40,6 +51,14 @@ ErrorTrap& TrapOf(j_common_ptr info)
     (*info->err->format_message)(info, trap.message);
     trap.fault = PictureFault::Jpeg;
     std::longjmp(trap.jump, 1);
+}
+
+// libjpeg calls the monitor between the steps of reading the scans.
+void LimitScans(j_common_ptr info)
+{
+    auto* decompress = reinterpret_cast<j_decompress_ptr>(info);
+    if (decompress->input_scan_number > kMaxJpegScans)
+        Refuse(decompress, PictureFault::TooManyScans);
 }
 
 // Level -1 is a warning about damaged data; higher levels are traces.
@@ -111,6 +130,8 @@ std::uint32_t* DecodeWithLibjpeg(ByteView file, ErrorTrap& trap, int* width, int
     info.err = jpeg_std_error(&trap.manager);
     trap.manager.error_exit = AbandonDecode;
     trap.manager.emit_message = RefuseWarnings;
+    jpeg_progress_mgr progress{};
+    progress.progress_monitor = LimitScans;
     std::uint32_t* volatile pixels = nullptr;
     if (setjmp(trap.jump)) {
         jpeg_destroy_decompress(&info);
@@ -118,6 +139,7 @@ std::uint32_t* DecodeWithLibjpeg(ByteView file, ErrorTrap& trap, int* width, int
         return nullptr;
     }
     jpeg_create_decompress(&info);
+    info.progress = &progress;  // the creation clears everything but the error manager
     info.mem->max_memory_to_use = kMaxJpegWorkingMemory;
     jpeg_mem_src(&info, file.At(0), file.Size());
     jpeg_read_header(&info, TRUE);
@@ -155,6 +177,9 @@ PictureStatus RefusalOf(const ErrorTrap& trap, int width, int height)
                        TooLargeText(width, height) + " for the decoder's working memory");
     if (trap.fault == PictureFault::Jpeg)
         return Refused(trap.fault, trap.message);
+    if (trap.fault == PictureFault::TooManyScans)
+        return Refused(trap.fault, std::string(PictureFaultText(trap.fault)) + " (more than " +
+                                       std::to_string(kMaxJpegScans) + ")");
     return Refused(trap.fault);
 }
 

@@ -22,6 +22,7 @@ const char* PictureFaultText(PictureFault fault)
     case PictureFault::TooLarge: return "picture too large";
     case PictureFault::Jpeg: return "damaged or unsupported JPEG data";
     case PictureFault::OutOfMemory: return "out of memory";
+    case PictureFault::TooManyScans: return "too many scans in a JPEG";
     }
     return "unknown fault";
 }

@@ -60,6 +60,7 @@ enum class PictureFault {
     TooLarge,               ///< Picture too large.
     Jpeg,                   ///< Damaged or unsupported JPEG data.
     OutOfMemory,            ///< Out of memory.
+    TooManyScans,           ///< Too many scans in a JPEG.
 };
 
 /// @param fault A fault.

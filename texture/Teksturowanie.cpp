@@ -2,7 +2,7 @@
 
 #include "Dialogs.h"
 #include "FileBytes.h"
-#include "PictureReaders.h"
+#include "FilePicture.h"
 #include "UnreadableFile.h"
 
 #include <cstdio>
@@ -16,11 +16,9 @@ std::string ReadPicture(const std::string& fileName, Picture& picture)
 {
     FileBytes bytes;
     if (!bytes.Open(fileName))
-        return WhyUnreadable(fileName);
-    const ByteView file = bytes.View();
-    const PictureStatus status =
-        DecodePicture(file.At(0), file.Size(), PictureFormatOfName(fileName), picture);
-    return status.reason;
+        return bytes.OutOfMemory() ? PictureFaultText(PictureFault::OutOfMemory)
+                                   : WhyUnreadable(fileName);
+    return DecodeFileBytes(bytes, PictureFormatOfName(fileName), picture).reason;
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 #!/bin/sh
 # Builds the texture fuzz targets with clang in build-fuzz and runs each for
-# SECONDS, starting from the generated test pictures and the corpus kept
-# from earlier runs. Exits non-zero when a target finds a crash, a leak or
-# undefined behaviour; the input that caused it is left in
-# build-fuzz/findings/.
+# SECONDS, starting from the generated test pictures (the large ones too,
+# whose first run takes seconds) and the corpus kept from earlier runs.
+# Exits non-zero when a target finds a crash, a leak or undefined
+# behaviour; the input that caused it is left in build-fuzz/findings/.
 # Usage: tools/fuzz.sh SECONDS
 set -eu
 if [ $# -ne 1 ]; then
@@ -22,7 +22,7 @@ cmake --build "$build" --target fuzz_texture_bmp fuzz_texture_jpeg orvex_testpic
 seeds="$build/fuzz-seeds"
 rm -rf "$seeds"
 mkdir -p "$seeds/all" "$seeds/bmp" "$seeds/jpeg" "$build/findings"
-"$build/tools/testpictures/orvex_testpictures" "$seeds/all"
+"$build/tools/testpictures/orvex_testpictures" "$seeds/all" --large
 for picture in "$seeds"/all/*; do
     case "$picture" in
         *.bmp) cp "$picture" "$seeds/bmp/" ;;

@@ -18,15 +18,17 @@ check() {  # LABEL CONDITION...
     fi
 }
 
+# The message boxes run in a child process of the demo.
+stop_demo_children() {
+    local child
+    for child in $(ps -o pid= --ppid "$demo_pid"); do
+        kill -KILL "$child" 2>/dev/null || true
+    done
+}
 stop_demo() {
     if [ -n "$demo_pid" ] && kill -0 "$demo_pid" 2>/dev/null; then
-        # The message boxes run in a child process of the demo.
-        local child
-        for child in $(ps -o pid= --ppid "$demo_pid"); do
-            kill -KILL "$child" 2>/dev/null || true
-        done
-        kill -KILL "$demo_pid" 2>/dev/null || true
-        wait "$demo_pid" 2>/dev/null || true
+        stop_demo_children
+        reap "$demo_pid" 0 || true
     fi
     demo_pid=
 }
@@ -126,3 +128,25 @@ turns_by_itself() {
 
 demo_running() { kill -0 "$demo_pid" 2>/dev/null; }
 demo_ended() { ! demo_running; }
+
+# Waits at most SECONDS for the background process PID to end, kills it
+# when it has not, and returns its exit status (137 once killed): no wait
+# of these tests lasts without end.
+reap() {  # PID SECONDS
+    local pid=$1
+    process_gone() { ! kill -0 "$pid" 2>/dev/null; }
+    wait_until "$2" process_gone || kill -KILL "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+}
+
+# Lets the demo end within SECONDS and keeps its exit status in
+# demo_status; a demo still running then is ended by force (137).
+demo_status=
+end_demo_within() {  # SECONDS
+    if ! wait_until "$1" demo_ended; then
+        stop_demo_children
+    fi
+    reap "$demo_pid" 1
+    demo_status=$?
+    demo_pid=
+}

@@ -40,10 +40,8 @@ lose_display_under() {
     check "$label" "$action" "$window" box
     stop_server
     check "$label: ends once the display is gone" wait_until 5 demo_ended
-    wait "$demo_pid" 2>/dev/null
-    local status=$?
-    demo_pid=
-    check "$label: with status 1" [ "$status" -eq 1 ]
+    end_demo_within 1
+    check "$label: with status 1 (it was $demo_status)" [ "$demo_status" -eq 1 ]
     check "$label: and says why" grep -q "the connection to the display was lost" "$scratch/stderr"
     stop_demo
 }

@@ -26,7 +26,7 @@ stop_all() {
     finish
     if [ -n "$xvfb_pid" ]; then
         kill "$xvfb_pid" 2>/dev/null
-        wait "$xvfb_pid" 2>/dev/null
+        reap "$xvfb_pid" 5
     fi
 }
 trap stop_all EXIT

@@ -37,10 +37,8 @@ if [ -n "$main" ]; then
     check "Esc ends the demo" wait_until 15 demo_ended
 fi
 if demo_ended && [ -n "$demo_pid" ]; then
-    wait "$demo_pid"
-    status=$?
-    demo_pid=
-    check "with status 0" [ "$status" -eq 0 ]
+    end_demo_within 1
+    check "with status 0 (it was $demo_status)" [ "$demo_status" -eq 0 ]
 fi
 check "and no X error on stderr" sh -c "! grep -q 'X Error' '$scratch/stderr'"
 [ "$failures" -eq 0 ] || { echo "stderr:"; cat "$scratch/stderr"; exit 1; }

@@ -23,7 +23,7 @@ start_server() {
 stop_server() {
     if [ -n "$server_pid" ]; then
         kill "$server_pid" 2>/dev/null
-        wait "$server_pid" 2>/dev/null
+        reap "$server_pid" 5
     fi
     server_pid=
 }

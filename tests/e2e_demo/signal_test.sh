@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Signals while a message box is open: SIGTERM and SIGINT end the demo at
-# once with its box closed, and after SIGKILL its box does not stay behind.
+# once with its box closed, and after SIGKILL its box does not stay behind;
+# once the boxes have closed, SIGTERM and SIGINT end the demo as before.
 # The boxes are the start-up ones of a folder without textures, and the
 # help box of a running demo.
 # Arguments: DEMO XSHOT X_WINDOWS PPM_PROBE TEXTURES_FOLDER
@@ -44,12 +45,10 @@ signal_at_box() {
     check "$label: the box has its helper" [ -n "$helpers" ]
     kill "-$signal" "$demo_pid"
     check "$label: the demo ends" wait_until 5 demo_ended
-    wait "$demo_pid" 2>/dev/null
-    local status=$?
+    end_demo_within 1
     if [ "$signal" != KILL ]; then
-        check "$label: with status 0" [ "$status" -eq 0 ]
+        check "$label: with status 0 (it was $demo_status)" [ "$demo_status" -eq 0 ]
     fi
-    demo_pid=
     check "$label: its box is gone" wait_until 5 no_window_named "$title"
     check "$label: no box helper is left" wait_until 5 helpers_gone
     if [ "$signal" != KILL ] && [ "$kind" = start_up_box ]; then
@@ -58,8 +57,31 @@ signal_at_box() {
     fi
 }
 
+# SIGNAL once the boxes have closed: the program's own handling is back
+# and the signal ends the demo as it would without any box.
+signal_after_boxes() {
+    local signal=$1 main= n
+    local label="SIG$signal after the start-up boxes closed"
+    start_demo "$empty"
+    for n in 1 2 3; do
+        answer_box Orvex "$label: box $n" || break
+    done
+    if ! wait_until 20 found_window 'Orvex, OpenGL .+,   F1 - Pomoc' main; then
+        echo "FAIL $label: the window never showed; stderr: $(cat "$scratch/stderr")"
+        failures=$((failures + 1))
+        stop_demo
+        return
+    fi
+    kill "-$signal" "$demo_pid"
+    check "$label: the demo ends" wait_until 5 demo_ended
+    end_demo_within 1
+    check "$label: with status 0 (it was $demo_status)" [ "$demo_status" -eq 0 ]
+}
+
 for signal in TERM INT KILL; do
     signal_at_box "$signal" start_up_box Orvex
     signal_at_box "$signal" help_box TOrvex
 done
+signal_after_boxes TERM
+signal_after_boxes INT
 [ "$failures" -eq 0 ]

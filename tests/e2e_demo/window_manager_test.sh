@@ -13,7 +13,7 @@ source "$(dirname "$0")/demo_driver.sh"
 
 openbox --sm-disable >"$scratch/openbox.log" 2>&1 &
 wm_pid=$!
-stop_wm() { kill "$wm_pid" 2>/dev/null; wait "$wm_pid" 2>/dev/null; finish; }
+stop_wm() { kill "$wm_pid" 2>/dev/null; reap "$wm_pid" 5; finish; }
 trap stop_wm EXIT
 wm_running() { "$X_WINDOWS" | grep -q ' Openbox$'; }
 if ! wait_until 20 wm_running; then
@@ -68,8 +68,6 @@ check "after it, Enter restores" wait_until 20 restored
 
 type_keys "$client" Escape
 check "Esc ends the demo" wait_until 20 demo_ended
-wait "$demo_pid"
-status=$?
-demo_pid=
-check "with status 0" [ "$status" -eq 0 ]
+end_demo_within 1
+check "with status 0 (it was $demo_status)" [ "$demo_status" -eq 0 ]
 [ "$failures" -eq 0 ]

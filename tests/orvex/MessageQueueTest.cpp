@@ -30,10 +30,13 @@ public:
             log.push_back(entry);
         if (message.Msg == WM_MOUSEMOVE && onMove)
             onMove();
+        if (message.Msg == WM_KEYDOWN)
+            keyData.push_back(message.LParam);
         TestForm::WndProc(message);
     }
 
     std::vector<std::string> log;
+    std::vector<LPARAM> keyData;
     std::function<void()> onMove;
 
 private:
@@ -216,6 +219,53 @@ TEST_F(MessageQueue, ADueTickEndsTheRunOfMoves)
         Application.HandleMessage(0);
     EXPECT_EQ(form->log, (std::vector<std::string>{"move - 11,11", "tick", "move - 13,13"}));
 }
+
+// ProcessMessages as well as HandleMessage: a tick that falls due while
+// the first of three queued messages is handled comes before the second.
+TEST_F(MessageQueue, ATickDueDuringProcessMessagesComesBetweenItsMessages)
+{
+    TTimer timer(nullptr);
+    timer.SetInterval(30);
+    timer.OnTimer = [this](TObject*) { form->log.push_back("tick"); };
+    bool first = true;
+    form->onMove = [&] {
+        if (first)
+            std::this_thread::sleep_until(TimerSchedule::Deadline(timer) + 5ms);
+        first = false;
+    };
+    // Other buttons each time, so that no two moves make one.
+    Motion(0, 10, 10)(*form);
+    Motion(kLeft, 11, 11)(*form);
+    Motion(0, 12, 12)(*form);
+    Application.ProcessMessages();
+    form->onMove = nullptr;
+    EXPECT_EQ(form->log, (std::vector<std::string>{"move - 10,10", "tick", "move L 11,11", "move - 12,12"}));
+}
+
+// The key data of a key-down: a repeat count of 1, and bit 30, the key's
+// previous state, set for an auto-repeat only.
+struct KeyDataCase {
+    const char* name;
+    bool autoRepeat;
+};
+
+void PrintTo(const KeyDataCase& c, std::ostream* out) { *out << c.name; }
+
+class KeyData : public MessageQueue, public ::testing::WithParamInterface<KeyDataCase> {};
+
+TEST_P(KeyData, TellsAnAutoRepeatByBit30)
+{
+    PushKey(*form, SDLK_a, 0, GetParam().autoRepeat);
+    PumpEvents();
+    ASSERT_EQ(form->keyData.size(), 1u);
+    const LPARAM data = form->keyData[0];
+    EXPECT_EQ(data & 0xFFFF, 1);
+    EXPECT_EQ((data >> 30 & 1) == 1, GetParam().autoRepeat);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, KeyData,
+                         ::testing::Values(KeyDataCase{"FirstPress", false}, KeyDataCase{"AutoRepeat", true}),
+                         [](const ::testing::TestParamInfo<KeyDataCase>& info) { return info.param.name; });
 
 TEST_F(MessageQueue, ATimerKeepsTickingThroughAnEndlessStreamOfMoves)
 {

@@ -169,6 +169,29 @@ TEST_F(SeveralForms, EachAnswersItsOwnKeys)
     EXPECT_EQ(Shown(*left), (Picture{kWhite, kGreen}));
 }
 
+// A key handler's own GL calls, outside the framework's drawing, go to its
+// form's context even when the other form drew last: here they change the
+// form's texture to white.
+TEST_F(SeveralForms, AKeyHandlersRawGlCallsReachItsOwnContext)
+{
+    TexturedForm* form = left.get();
+    left->OnKeyDown = [form](TObject*, std::uint16_t& key, TShiftState) {
+        if (key != 'G')
+            return;
+        const GLubyte white[] = {255, 255, 255};
+        glBindTexture(GL_TEXTURE_2D, form->texture);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, 1, 1, 0, GL_RGB, GL_UNSIGNED_BYTE, white);
+        glBindTexture(GL_TEXTURE_2D, 0);
+    };
+    right->RenderFrame();
+    PushKey(*left, SDLK_g);
+    PumpEvents();
+    left->Perform(WM_PAINT);
+    right->Perform(WM_PAINT);
+    EXPECT_EQ(Shown(*left), (Picture{kRed, kWhite}));
+    EXPECT_EQ(Shown(*right), (Picture{kBlue, kYellow}));
+}
+
 // A zoom by the wheel and a resize, each sent to one window, change that
 // window's picture alone: the square grows with the eye nearer.
 TEST_F(SeveralForms, EachAnswersItsOwnMouseAndSize)

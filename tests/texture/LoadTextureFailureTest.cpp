@@ -223,6 +223,10 @@ INSTANTIATE_TEST_SUITE_P(
                     File([] { return CutBy("smooth-progressive.jpeg", 60); })},
         FailureCase{"HugeJpeg", "picture too large (65000 × 65000)", "t.jpg",
                     File([] { return JpegSized(65000, 65000); })},
+        FailureCase{"WideJpeg", "picture too large (65000 × 5000)", "t.jpg",
+                    File([] { return JpegSized(65000, 5000); })},
+        FailureCase{"TallJpeg", "picture too large (5000 × 65000)", "t.jpg",
+                    File([] { return JpegSized(5000, 65000); })},
         FailureCase{"FolderUnderTheName", "not a regular file", "tekstura2.bmp", Folder()},
         FailureCase{"NamedPipeUnderTheName", "not a regular file", "tekstura3.jpg", Pipe()}),
     CaseName);

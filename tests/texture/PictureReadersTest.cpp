@@ -4,6 +4,7 @@
 #include "Bombs.h"
 #include "Catalogue.h"
 #include "PictureReaders.h"
+#include "ScanHeavyJpeg.h"
 
 #include <gtest/gtest.h>
 
@@ -88,8 +89,67 @@ INSTANTIATE_TEST_SUITE_P(
                  "picture too large (16385 × 16384)"},
         BombCase{"bomb-arith.jpg", PictureFault::TooLarge, "picture too large (20000 × 20000)"},
         BombCase{"bomb-arith-progressive.jpg", PictureFault::TooLarge,
-                 "picture too large (16384 × 16384) for the decoder's working memory"}),
+                 "picture too large (16384 × 16384) for the decoder's working memory"},
+        BombCase{"bomb-arith-wide.jpg", PictureFault::TooLarge,
+                 "picture too large (40000 × 10000)"},
+        BombCase{"bomb-arith-progressive-tall.jpg", PictureFault::TooLarge,
+                 "picture too large (10000 × 16384) for the decoder's working memory"}),
     BombName);
+
+// Time rather than memory: every scan of a progressive file walks the
+// whole picture, so the scans are limited, just above what encoders write.
+struct ScanCase {
+    const char* label;
+    int scans;
+    bool loads;
+};
+
+void PrintTo(const ScanCase& c, std::ostream* out)
+{
+    *out << c.label;
+}
+
+class ScanLimitTest : public ::testing::TestWithParam<ScanCase> {};
+
+TEST_P(ScanLimitTest, RefusesTheFileAboveTheLimit)
+{
+    const ScanCase& c = GetParam();
+    const Bytes bytes = ScanHeavyJpeg(40, 24, c.scans);
+    Picture picture;
+
+    const PictureStatus status =
+        DecodePicture(bytes.data(), bytes.size(), PictureFormat::Jpeg, picture);
+
+    if (!c.loads) {
+        EXPECT_EQ(status.fault, PictureFault::TooManyScans);
+        EXPECT_EQ(status.reason, "too many scans in a JPEG (more than 100)");
+        EXPECT_EQ(picture.pixels, nullptr);
+        return;
+    }
+    ASSERT_TRUE(status.Ok()) << status.reason;
+    EXPECT_EQ(picture.width, 40);
+    EXPECT_EQ(picture.height, 24);
+    EXPECT_EQ(picture.pixels[40 * 24 - 1], Rgb(128, 128, 128));
+}
+
+INSTANTIATE_TEST_SUITE_P(Scans, ScanLimitTest,
+                         ::testing::Values(ScanCase{"AsAnEncoderWrites", 6, true},
+                                           ScanCase{"AtTheLimit", 100, true},
+                                           ScanCase{"OneAboveIt", 101, false},
+                                           ScanCase{"TheWholeConstruction", kScanHeavyScans, false}),
+                         [](const ::testing::TestParamInfo<ScanCase>& info) {
+                             return info.param.label;
+                         });
+
+TEST(ScanLimit, GeneratedTimeBombIsRefused)
+{
+    for (const TestBomb& bomb : TestTimeBombs(false)) {
+        Picture picture;
+        const PictureStatus status =
+            DecodePicture(bomb.bytes.data(), bomb.bytes.size(), PictureFormat::Jpeg, picture);
+        EXPECT_EQ(status.fault, PictureFault::TooManyScans) << bomb.fileName;
+    }
+}
 
 TEST(PictureFormat, BySignatureAgreesWithTheNameForEveryTestPicture)
 {

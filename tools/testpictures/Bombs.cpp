@@ -1,6 +1,7 @@
 #include "Bombs.h"
 
 #include "JpegWriter.h"
+#include "ScanHeavyJpeg.h"
 
 namespace {
 
@@ -106,5 +107,16 @@ std::vector<TestBomb> TestBombs()
         {"bomb-arith.jpg", JpegClaiming(JpegKind::Arithmetic, 20000, 20000)},
         {"bomb-arith-progressive.jpg",
          JpegClaiming(JpegKind::ArithmeticProgressive, 16384, 16384)},
+        {"bomb-arith-wide.jpg", JpegClaiming(JpegKind::Arithmetic, 40000, 10000)},
+        {"bomb-arith-progressive-tall.jpg",
+         JpegClaiming(JpegKind::ArithmeticProgressive, 10000, 16384)},
     };
+}
+
+std::vector<TestBomb> TestTimeBombs(bool large)
+{
+    std::vector<TestBomb> bombs = {{"bomb-scans-2048.jpg", ScanHeavyJpeg(2048, 2048)}};
+    if (large)
+        bombs.push_back({"bomb-scans-16384x16000.jpg", ScanHeavyJpeg(16384, 16000)});
+    return bombs;
 }

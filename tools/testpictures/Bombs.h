@@ -13,3 +13,9 @@ struct TestBomb {
 };
 
 std::vector<TestBomb> TestBombs();
+
+// Files inside the size policy that cost a decoder time without end
+// rather than memory: a progressive JPEG of hundreds of scans over a
+// 2048 x 2048 picture, and with large, the same over 16384 x 16000,
+// whose full decode took a minute.
+std::vector<TestBomb> TestTimeBombs(bool large);

@@ -230,12 +230,15 @@ bool WriteBytes(const std::string& path, const Bytes& bytes)
     return static_cast<bool>(out);
 }
 
-bool WriteTestPictures(const std::string& folder)
+bool WriteTestPictures(const std::string& folder, bool large)
 {
     for (const TestPicture& picture : TestPictures())
         if (!WriteBytes(folder + "/" + picture.fileName, picture.bytes))
             return false;
     for (const TestBomb& bomb : TestBombs())
+        if (!WriteBytes(folder + "/" + bomb.fileName, bomb.bytes))
+            return false;
+    for (const TestBomb& bomb : TestTimeBombs(large))
         if (!WriteBytes(folder + "/" + bomb.fileName, bomb.bytes))
             return false;
     return true;

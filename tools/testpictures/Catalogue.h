@@ -16,8 +16,8 @@ struct TestPicture {
 
 std::vector<TestPicture> TestPictures();
 
-// Writes every test picture and every bomb into folder, which must exist;
-// false when a file cannot be written.
-bool WriteTestPictures(const std::string& folder);
+// Writes every test picture and every bomb into folder, which must exist,
+// the large time bombs too when asked; false when a file cannot be written.
+bool WriteTestPictures(const std::string& folder, bool large = false);
 
 bool WriteBytes(const std::string& path, const Bytes& bytes);

@@ -73,9 +73,10 @@ void KeepFullChroma(jpeg_compress_struct& info)
     }
 }
 
-}  // namespace
-
-Bytes EncodeJpeg(const Image& image, JpegKind kind, int quality)
+// Compresses height rows of width pixels into memory: setUp chooses the
+// parameters once the size is set, rowOf gives the samples of row y.
+template <class SetUp, class RowOf>
+Bytes Compress(int width, int height, SetUp setUp, RowOf rowOf)
 {
     jpeg_compress_struct info;
     jpeg_error_mgr errors;
@@ -84,21 +85,12 @@ Bytes EncodeJpeg(const Image& image, JpegKind kind, int quality)
     unsigned char* buffer = nullptr;
     unsigned long size = 0;
     jpeg_mem_dest(&info, &buffer, &size);
-    info.image_width = static_cast<JDIMENSION>(image.width);
-    info.image_height = static_cast<JDIMENSION>(image.height);
-    SetColourSpace(info, kind);
-    jpeg_set_defaults(&info);
-    if (kind == JpegKind::AdobeYcck)
-        jpeg_set_colorspace(&info, JCS_YCCK);
-    info.write_Adobe_marker = kind == JpegKind::AdobeCmyk || kind == JpegKind::AdobeYcck;
-    jpeg_set_quality(&info, quality, TRUE);
-    KeepFullChroma(info);
-    if (IsProgressive(kind))
-        jpeg_simple_progression(&info);
-    info.arith_code = kind == JpegKind::Arithmetic || kind == JpegKind::ArithmeticProgressive;
+    info.image_width = static_cast<JDIMENSION>(width);
+    info.image_height = static_cast<JDIMENSION>(height);
+    setUp(info);
     jpeg_start_compress(&info, TRUE);
     while (info.next_scanline < info.image_height) {
-        std::vector<JSAMPLE> row = RowSamples(image, static_cast<int>(info.next_scanline), kind);
+        std::vector<JSAMPLE> row = rowOf(static_cast<int>(info.next_scanline));
         JSAMPROW rows[1] = {row.data()};
         jpeg_write_scanlines(&info, rows, 1);
     }
@@ -107,4 +99,42 @@ Bytes EncodeJpeg(const Image& image, JpegKind kind, int quality)
     jpeg_destroy_compress(&info);
     std::free(buffer);
     return out;
+}
+
+}  // namespace
+
+Bytes EncodeJpeg(const Image& image, JpegKind kind, int quality)
+{
+    const auto setUp = [kind, quality](jpeg_compress_struct& info) {
+        SetColourSpace(info, kind);
+        jpeg_set_defaults(&info);
+        if (kind == JpegKind::AdobeYcck)
+            jpeg_set_colorspace(&info, JCS_YCCK);
+        info.write_Adobe_marker = kind == JpegKind::AdobeCmyk || kind == JpegKind::AdobeYcck;
+        jpeg_set_quality(&info, quality, TRUE);
+        KeepFullChroma(info);
+        if (IsProgressive(kind))
+            jpeg_simple_progression(&info);
+        info.arith_code = kind == JpegKind::Arithmetic || kind == JpegKind::ArithmeticProgressive;
+    };
+    return Compress(image.width, image.height, setUp,
+                    [&image, kind](int y) { return RowSamples(image, y, kind); });
+}
+
+Bytes EncodeGreyProgressive(int width, int height)
+{
+    const auto setUp = [](jpeg_compress_struct& info) {
+        info.input_components = 1;
+        info.in_color_space = JCS_GRAYSCALE;
+        jpeg_set_defaults(&info);
+        jpeg_set_quality(&info, 90, TRUE);
+        jpeg_simple_progression(&info);
+    };
+    return Compress(width, height, setUp, [width, height](int y) {
+        std::vector<JSAMPLE> row(static_cast<std::size_t>(width));
+        for (long x = 0; x < width; ++x)
+            row[x] = static_cast<JSAMPLE>(x * 127 / width + long(y) * 127 / height +
+                                          ((x * 7 + y * 13) & 15));
+        return row;
+    });
 }

@@ -20,3 +20,8 @@ enum class JpegKind {
 // Adobe writers store it, with black taking the darkest part; plain CMYK
 // files store the inks as they are, without the Adobe marker.
 Bytes EncodeJpeg(const Image& image, JpegKind kind, int quality = 95);
+
+// A progressive grey JPEG of gradients with a fine grain in libjpeg's own
+// scan script, the ordinary file of its size; made row by row, for sizes
+// too large to hold as an Image.
+Bytes EncodeGreyProgressive(int width, int height);

@@ -1,17 +1,20 @@
-// Writes the test pictures into the folder named on the command line.
+// Writes the test pictures into the folder named on the command line;
+// --large adds the files that take seconds to decode, for the fuzzers.
 #include "Catalogue.h"
 
 #include <cstdio>
+#include <cstring>
 #include <sys/stat.h>
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);
+    const bool large = argc == 3 && std::strcmp(argv[2], "--large") == 0;
+    if (argc != 2 && !large) {
+        std::fprintf(stderr, "usage: %s FOLDER [--large]\n", argv[0]);
         return 2;
     }
     mkdir(argv[1], 0777);
-    if (!WriteTestPictures(argv[1])) {
+    if (!WriteTestPictures(argv[1], large)) {
         std::fprintf(stderr, "cannot write pictures into %s\n", argv[1]);
         return 1;
     }

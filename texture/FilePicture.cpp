@@ -1,0 +1,19 @@
+#include "FilePicture.h"
+
+namespace orvex {
+
+PictureStatus DecodeFileBytes(const FileBytes& bytes, PictureFormat format, Picture& picture)
+{
+    const ByteView file = bytes.View();
+    Picture decoded;
+    PictureStatus status = DecodePicture(file.At(0), file.Size(), format, decoded);
+    // The readers' public interface only: this side of the loader links
+    // against their shared library.
+    if (bytes.Shortened())
+        return {PictureFault::TruncatedPixels, PictureFaultText(PictureFault::TruncatedPixels)};
+    if (status.Ok())
+        picture = std::move(decoded);
+    return status;
+}
+
+}  // namespace orvex

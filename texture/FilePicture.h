@@ -1,0 +1,15 @@
+// A picture decoded from a file's bytes, refused when the file changed
+// under the decode.
+#pragma once
+
+#include "FileBytes.h"
+#include "PictureReaders.h"
+
+namespace orvex {
+
+// Decodes the bytes as the given format. A file cut short while it was
+// decoded is refused as truncated pixel data, whatever the reader made of
+// the zeros in place of its lost bytes. picture is set on success only.
+PictureStatus DecodeFileBytes(const FileBytes& bytes, PictureFormat format, Picture& picture);
+
+}  // namespace orvex
