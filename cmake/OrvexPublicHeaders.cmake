@@ -13,5 +13,6 @@ set(ORVEX_PUBLIC_HEADERS
   platform/Timer.h
   orvex/Orvex.h
   texture/Teksturowanie.h
+  texture/GLTexture.h
   texture/PictureReaders.h
 )

@@ -118,12 +118,19 @@ public:
     /// Writes the camera values into the caption.
     void ShowCameraInfo();
 
-    /// Draws a frame and writes it to a PNG file as it was drawn, before the
-    /// swap. A frame drawn without a request reads nothing back.
-    /// @param path The file to write; an existing one is replaced.
-    /// @param reason When not null, receives why on failure.
-    /// @return False when no frame could be read (no context, a client area
-    ///         without size) or the file was not written.
+    /// Draws a frame and writes it to a picture file as it was drawn, before
+    /// the swap, in the format the path's extension names in any letter
+    /// case: PNG (".png"), BMP (".bmp"), TGA (".tga", run-length encoded) or
+    /// JPEG (".jpg", ".jpeg", ".jpe", quality 95). The file is written
+    /// beside the path under a temporary name and renamed over it once it
+    /// is whole, so an existing file stays as it was when the save fails.
+    /// A frame drawn without a request reads nothing back.
+    /// @param path the file to write; any other extension is refused
+    /// @param reason when not null, receives why the frame was not saved,
+    ///        in English
+    /// @return false when no frame could be read (no context, a client
+    ///         area without size), the extension names no format written
+    ///         here, or the file could not be written in full
     bool SaveFrame(const std::string& path, std::string* reason = nullptr);
 
     /// Makes this form's context the one GL calls go to, when another form's

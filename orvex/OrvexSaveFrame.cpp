@@ -1,5 +1,5 @@
 #include "Orvex.h"
-#include "PngFile.h"
+#include "FrameFile.h"
 
 #include <cstddef>
 #include <vector>
@@ -67,19 +67,21 @@ bool TOrvex::SaveFrame(const std::string& path, std::string* reason)
 bool TOrvex::SaveFrameOrExplain(const std::string& path, std::string& reason)
 {
     if (!contextMadeCurrent_) {
-        reason = "Brak kontekstu grafiki OpenGL: nie ma klatki do zapisania";
+        reason = "no OpenGL context: there is no frame to save";
         return false;
     }
+    if (!CheckFrameFileName(path, reason))
+        return false;
     FrameImage image;
     {
         GrabRequest request(frameGrab_, image);
         RenderFrame();
     }
     if (image.rgb.empty()) {
-        reason = "Nie udało się odczytać narysowanej klatki";
+        reason = "the frame drawn could not be read back";
         return false;
     }
-    return WritePngFile(path, image, reason);
+    return WriteFrameFile(path, image, reason);
 }
 
 // Runs between the frame's last drawing and its swap, which may leave the

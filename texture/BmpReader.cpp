@@ -55,14 +55,8 @@ PictureStatus DecodeBmp(ByteView file, Picture& picture)
     PictureStatus status = CheckBeforeDecoding(file, layout);
     if (!status.Ok())
         return status;
-    Picture decoded;
-    if (!AllocatePicture(decoded, layout.width, layout.height))
-        return Refused(PictureFault::OutOfMemory);
-    const PictureFault fault = DecodePixels(file, layout, decoded);
-    if (fault != PictureFault::NoFault)
-        return Refused(fault);
-    picture = std::move(decoded);
-    return {};
+    return DecodeIntoNewPicture(layout.width, layout.height, picture,
+                                [&](Picture& decoded) { return DecodePixels(file, layout, decoded); });
 }
 
 }  // namespace orvex

@@ -23,6 +23,12 @@ void ConvertBgrxRow(const std::uint8_t* src, int width, std::uint32_t* out)
         out[x] = PackRgba(src[2], src[1], src[0]);
 }
 
+void ConvertBgraRow(const std::uint8_t* src, int width, std::uint32_t* out)
+{
+    for (int x = 0; x < width; ++x, src += 4)
+        out[x] = PackRgba(src[2], src[1], src[0], src[3]);
+}
+
 #ifdef ORVEX_HAS_SSSE3_ROWS
 
 // Four pixels of 3 or 4 bytes at the front of a register become four RGBA
@@ -74,13 +80,25 @@ __attribute__((target("ssse3"))) void ConvertBgrxRowSsse3(const std::uint8_t* sr
     ConvertBgrxRow(src, width - x, out + x);
 }
 
+__attribute__((target("ssse3"))) void ConvertBgraRowSsse3(const std::uint8_t* src, int width,
+                                                          std::uint32_t* out)
+{
+    const __m128i order = _mm_setr_epi8(2, 1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15);
+    int x = 0;
+    for (; x + 8 <= width; x += 8, src += 32) {
+        Store(out + x, _mm_shuffle_epi8(Load(src), order));
+        Store(out + x + 4, _mm_shuffle_epi8(Load(src + 16), order));
+    }
+    ConvertBgraRow(src, width - x, out + x);
+}
+
 #endif
 
 DirectRowConversions ChooseRowConversions()
 {
 #ifdef ORVEX_HAS_SSSE3_ROWS
     if (__builtin_cpu_supports("ssse3"))
-        return {ConvertBgrRowSsse3, ConvertBgrxRowSsse3};
+        return {ConvertBgrRowSsse3, ConvertBgrxRowSsse3, ConvertBgraRowSsse3};
 #endif
     return PlainRowConversions();
 }
@@ -89,7 +107,7 @@ DirectRowConversions ChooseRowConversions()
 
 DirectRowConversions PlainRowConversions()
 {
-    return {ConvertBgrRow, ConvertBgrxRow};
+    return {ConvertBgrRow, ConvertBgrxRow, ConvertBgraRow};
 }
 
 DirectRowConversions FastestRowConversions()

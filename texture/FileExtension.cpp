@@ -1,5 +1,7 @@
 #include "FileExtension.h"
 
+#include <cstring>
+
 namespace orvex {
 
 std::string ExtractFileExt(const std::string& fileName)
@@ -13,9 +15,19 @@ std::string ExtractFileExt(const std::string& fileName)
     return fileName.substr(dot);
 }
 
-bool IsJpegExtension(const std::string& extension)
+// Only ASCII letters fold: the bytes of a UTF-8 name stay as they are,
+// whatever the locale.
+bool IsExtension(const std::string& extension, const char* wanted)
 {
-    return extension == ".jpg" || extension == ".jpe" || extension == ".jpeg";
+    if (extension.size() != std::strlen(wanted))
+        return false;
+    for (std::size_t i = 0; i < extension.size(); ++i) {
+        const char c = extension[i];
+        const char lower = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+        if (lower != wanted[i])
+            return false;
+    }
+    return true;
 }
 
 }  // namespace orvex

@@ -1,4 +1,4 @@
-// File name extensions and the reader they select.
+// File name extensions, for the formats that names select.
 #pragma once
 
 #include <string>
@@ -9,7 +9,8 @@ namespace orvex {
 // lies in the last path component; otherwise empty.
 std::string ExtractFileExt(const std::string& fileName);
 
-// True for ".jpg", ".jpe" and ".jpeg", compared byte for byte.
-bool IsJpegExtension(const std::string& extension);
+// True when extension equals wanted (written in lower case) in any letter
+// case of ASCII: ".JPG" and ".Jpg" are ".jpg".
+bool IsExtension(const std::string& extension, const char* wanted);
 
 }  // namespace orvex

@@ -2,11 +2,12 @@
 
 namespace orvex {
 
-PictureStatus DecodeFileBytes(const FileBytes& bytes, PictureFormat format, Picture& picture)
+PictureStatus DecodeFileBytes(const FileBytes& bytes, PictureFormat format, PictureAlpha alpha,
+                              Picture& picture)
 {
     const ByteView file = bytes.View();
     Picture decoded;
-    PictureStatus status = DecodePicture(file.At(0), file.Size(), format, decoded);
+    PictureStatus status = DecodePicture(file.At(0), file.Size(), format, decoded, alpha);
     // The readers' public interface only: this side of the loader links
     // against their shared library.
     if (bytes.Shortened())

@@ -7,9 +7,10 @@
 
 namespace orvex {
 
-// Decodes the bytes as the given format. A file cut short while it was
+// Decodes the bytes as the given format, with the alpha asked for. A file cut short while it was
 // decoded is refused as truncated pixel data, whatever the reader made of
 // the zeros in place of its lost bytes. picture is set on success only.
-PictureStatus DecodeFileBytes(const FileBytes& bytes, PictureFormat format, Picture& picture);
+PictureStatus DecodeFileBytes(const FileBytes& bytes, PictureFormat format, PictureAlpha alpha,
+                              Picture& picture);
 
 }  // namespace orvex

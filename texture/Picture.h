@@ -1,10 +1,12 @@
 // The decoded picture a reader hands back: RGBA words, top row first.
 #pragma once
 
+#include "PictureFaults.h"
 #include "PictureReaders.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 
 namespace orvex {
 
@@ -16,15 +18,33 @@ static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__,
 // comes from the file, so running out is a bad file, not a crash.
 bool AllocatePicture(Picture& picture, std::int64_t width, std::int64_t height);
 
+// Gives a new picture of width x height, within the size policy, to
+// decode(Picture&), which returns a fault; picture takes it only when
+// decode found none.
+template <class Decode>
+PictureStatus DecodeIntoNewPicture(std::int64_t width, std::int64_t height, Picture& picture,
+                                   Decode decode)
+{
+    Picture decoded;
+    if (!AllocatePicture(decoded, width, height))
+        return Refused(PictureFault::OutOfMemory);
+    const PictureFault fault = decode(decoded);
+    if (fault != PictureFault::NoFault)
+        return Refused(fault);
+    picture = std::move(decoded);
+    return {};
+}
+
 // An uninitialised buffer of count words, released with delete[], or null
 // when memory is short. Large buffers go on huge pages where the system
 // offers them.
 std::uint32_t* NewPixels(std::size_t count);
 
-// The word whose bytes in memory are red, green, blue, 255.
-constexpr std::uint32_t PackRgba(std::uint32_t red, std::uint32_t green, std::uint32_t blue)
+// The word whose bytes in memory are red, green, blue, alpha.
+constexpr std::uint32_t PackRgba(std::uint32_t red, std::uint32_t green, std::uint32_t blue,
+                                 std::uint32_t alpha = 0xFF)
 {
-    return red | green << 8 | blue << 16 | 0xFF000000u;
+    return red | green << 8 | blue << 16 | alpha << 24;
 }
 
 }  // namespace orvex

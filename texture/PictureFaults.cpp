@@ -23,6 +23,11 @@ const char* PictureFaultText(PictureFault fault)
     case PictureFault::Jpeg: return "damaged or unsupported JPEG data";
     case PictureFault::OutOfMemory: return "out of memory";
     case PictureFault::TooManyScans: return "too many scans in a JPEG";
+    case PictureFault::NotPng: return "not a PNG file";
+    case PictureFault::Png: return "damaged or unsupported PNG data";
+    case PictureFault::NotTga: return "not a TGA file";
+    case PictureFault::RleRunPastEnd: return "RLE packet reaches past the end of the picture";
+    case PictureFault::UnknownFormat: return "not a picture format the loader reads";
     }
     return "unknown fault";
 }

@@ -1,7 +1,7 @@
 /// @file
-/// Picture decoding from bytes in memory: BMP and JPEG into RGBA words,
-/// with the reason for every refusal. Needs neither a window system nor
-/// SDL; it links against libjpeg only.
+/// Picture decoding from bytes in memory: BMP, JPEG, PNG and TGA into RGBA
+/// words, with the reason for every refusal. Needs neither a window system
+/// nor SDL; it links against libjpeg and libpng only.
 #pragma once
 
 #include <cstddef>
@@ -13,7 +13,8 @@
 namespace orvex {
 
 /// A decoded picture: width x height words, top row first, each holding
-/// the bytes red, green, blue, 255 in memory order. Release the pixels
+/// the bytes red, green, blue, alpha in memory order. Alpha is 255 unless
+/// the picture was decoded with PictureAlpha::FromFile. Release the pixels
 /// with delete[] once they are taken out of the unique_ptr.
 struct Picture {
     std::unique_ptr<std::uint32_t[]> pixels;  ///< width x height RGBA words, top row first.
@@ -35,10 +36,24 @@ constexpr std::int64_t kMaxPicturePixels = std::int64_t{1} << 28;
 /// array up front.
 constexpr long kMaxJpegWorkingMemory = 512L << 20;
 
+/// The most memory libpng may take for one chunk. Chunks the reader has
+/// no use for are skipped unread, so this bounds only what a file can ask
+/// for, above the largest colour profile or text a real file carries.
+constexpr unsigned long kMaxPngChunkMemory = 16UL << 20;
+
 /// The formats the readers decode.
 enum class PictureFormat {
-    Bmp,   ///< A Windows or OS/2 bitmap.
-    Jpeg,  ///< A JPEG (JFIF, Adobe) picture.
+    Bmp,      ///< A Windows or OS/2 bitmap.
+    Jpeg,     ///< A JPEG (JFIF, Adobe) picture.
+    Png,      ///< A PNG picture.
+    Tga,      ///< A Truevision TGA picture.
+    Unknown,  ///< None of these, as far as the bytes tell.
+};
+
+/// Which alpha a decoded picture carries.
+enum class PictureAlpha {
+    Opaque,    ///< 255 in every pixel, whatever the file holds.
+    FromFile,  ///< The file's own: PNG alpha and tRNS, TGA alpha bits; 255 where the file has none.
 };
 
 /// Why a picture was refused.
@@ -61,6 +76,11 @@ enum class PictureFault {
     Jpeg,                   ///< Damaged or unsupported JPEG data.
     OutOfMemory,            ///< Out of memory.
     TooManyScans,           ///< Too many scans in a JPEG.
+    NotPng,                 ///< Not a PNG file.
+    Png,                    ///< Damaged or unsupported PNG data.
+    NotTga,                 ///< Not a TGA file.
+    RleRunPastEnd,          ///< RLE packet reaches past the end of the picture.
+    UnknownFormat,          ///< Not a picture format the readers know.
 };
 
 /// @param fault A fault.
@@ -69,8 +89,8 @@ enum class PictureFault {
 const char* PictureFaultText(PictureFault fault);
 
 /// The outcome of a decode: the fault and its text, which gives details
-/// where there are any (the size of a picture too large, libjpeg's own
-/// message for JPEG data).
+/// where there are any (the size of a picture too large, libjpeg's and
+/// libpng's own messages for JPEG and PNG data).
 struct PictureStatus {
     PictureFault fault = PictureFault::NoFault;  ///< NoFault on success.
     std::string reason;                          ///< The fault's text with its details.
@@ -79,21 +99,37 @@ struct PictureStatus {
     bool Ok() const { return fault == PictureFault::NoFault; }
 };
 
-/// The format the texture loader picks by name.
-/// @param fileName A file name or path.
-/// @return PictureFormat::Jpeg for a name ending in ".jpg", ".jpe" or
-///         ".jpeg" (byte for byte, in the last path component),
-///         PictureFormat::Bmp for any other.
+/// The format a name's extension names.
+/// @param fileName A file name or path; only its last component counts.
+/// @return PictureFormat::Jpeg for ".jpg", ".jpe" and ".jpeg",
+///         PictureFormat::Png for ".png", PictureFormat::Tga for ".tga",
+///         in any letter case; PictureFormat::Bmp for any other extension
+///         and for none.
 PictureFormat PictureFormatOfName(const std::string& fileName);
 
-/// The format by the data's first bytes, for bytes that come without a name.
+/// The format the data itself shows, for bytes that come without a name.
 /// @param data The bytes; may be null when size is 0.
 /// @param size How many bytes data holds.
-/// @return PictureFormat::Jpeg when they begin with a JPEG start of image
-///         marker, PictureFormat::Bmp otherwise.
+/// @return PictureFormat::Bmp for "BM", PictureFormat::Jpeg for a JPEG start
+///         of image marker, PictureFormat::Png for the PNG signature,
+///         PictureFormat::Tga for a TGA 2.0 footer at the end;
+///         PictureFormat::Unknown for anything else, TGA files without a
+///         footer included.
 PictureFormat PictureFormatOfBytes(const std::uint8_t* data, std::size_t size);
 
-/// Decodes a picture in memory, bounds-checked against size:
+/// The format the texture loader decodes a file as: the one its bytes show;
+/// for bytes that show none (a TGA without a footer, or no picture at all)
+/// the one its name gives, whose reader then accepts the file or says why
+/// not. So a name never makes a readable picture fail.
+/// @param fileName The file's name or path.
+/// @param data The file's bytes; may be null when size is 0.
+/// @param size How many bytes data holds.
+/// @return The format to pass to DecodePicture.
+PictureFormat PictureFormatOf(const std::string& fileName, const std::uint8_t* data,
+                              std::size_t size);
+
+/// Decodes a picture in memory, bounds-checked against size, with alpha 255
+/// in every pixel:
 ///
 /// @code
 /// Picture picture;
@@ -105,13 +141,26 @@ PictureFormat PictureFormatOfBytes(const std::uint8_t* data, std::size_t size);
 ///
 /// @param data The file's bytes; only read, and not kept.
 /// @param size How many bytes data holds.
-/// @param format How to read them (PictureFormatOfBytes or
+/// @param format How to read them (PictureFormatOfBytes, PictureFormatOf or
 ///        PictureFormatOfName).
 /// @param picture Receives the pixels and size on success; untouched on
 ///        failure.
 /// @return The outcome: PictureStatus::Ok(), or the fault and its reason.
 PictureStatus DecodePicture(const std::uint8_t* data, std::size_t size, PictureFormat format,
                             Picture& picture);
+
+/// Decodes a picture in memory as the other DecodePicture does, with the
+/// alpha asked for.
+/// @param data The file's bytes; only read, and not kept.
+/// @param size How many bytes data holds.
+/// @param format How to read them.
+/// @param picture Receives the pixels and size on success; untouched on
+///        failure.
+/// @param alpha PictureAlpha::FromFile for the file's own alpha where it
+///        has one, PictureAlpha::Opaque for 255 in every pixel.
+/// @return The outcome: PictureStatus::Ok(), or the fault and its reason.
+PictureStatus DecodePicture(const std::uint8_t* data, std::size_t size, PictureFormat format,
+                            Picture& picture, PictureAlpha alpha);
 
 }  // namespace orvex
 #pragma GCC visibility pop

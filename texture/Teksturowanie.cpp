@@ -12,13 +12,15 @@ namespace orvex {
 namespace {
 
 // Empty when the picture was read; otherwise why not.
-std::string ReadPicture(const std::string& fileName, Picture& picture)
+std::string ReadPicture(const std::string& fileName, PictureAlpha alpha, Picture& picture)
 {
     FileBytes bytes;
     if (!bytes.Open(fileName))
         return bytes.OutOfMemory() ? PictureFaultText(PictureFault::OutOfMemory)
                                    : WhyUnreadable(fileName);
-    return DecodeFileBytes(bytes, PictureFormatOfName(fileName), picture).reason;
+    const ByteView file = bytes.View();
+    const PictureFormat format = PictureFormatOf(fileName, file.At(0), file.Size());
+    return DecodeFileBytes(bytes, format, alpha, picture).reason;
 }
 
 }  // namespace
@@ -26,7 +28,7 @@ std::string ReadPicture(const std::string& fileName, Picture& picture)
 std::uint32_t* LoadTexture(const std::string& fileName, int* width, int* height)
 {
     Picture picture;
-    const std::string reason = ReadPicture(fileName, picture);
+    const std::string reason = ReadPicture(fileName, PictureAlpha::Opaque, picture);
     if (!reason.empty()) {
         // The box names no cause; the log line tells the user why.
         std::fprintf(stderr, "orvex: cannot load %s: %s\n", fileName.c_str(), reason.c_str());
@@ -36,6 +38,19 @@ std::uint32_t* LoadTexture(const std::string& fileName, int* width, int* height)
     *width = picture.width;
     *height = picture.height;
     return picture.pixels.release();
+}
+
+bool LoadPicture(const std::string& fileName, Picture& picture, std::string* reason)
+{
+    Picture loaded;
+    std::string why = ReadPicture(fileName, PictureAlpha::FromFile, loaded);
+    if (!why.empty()) {
+        if (reason)
+            *reason = std::move(why);
+        return false;
+    }
+    picture = std::move(loaded);
+    return true;
 }
 
 }  // namespace orvex

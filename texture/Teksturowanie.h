@@ -1,6 +1,8 @@
 /// @file
-/// Texture pictures from BMP and JPEG files.
+/// Texture pictures from BMP, JPEG, PNG and TGA files.
 #pragma once
+
+#include "PictureReaders.h"
 
 #include <cstdint>
 #include <string>
@@ -9,8 +11,9 @@
 namespace orvex {
 
 /// Reads a picture file into a new RGBA buffer, ready for gluBuild2DMipmaps
-/// with GL_RGBA. A name ending in ".jpg", ".jpe" or ".jpeg" is read as JPEG,
-/// any other as a Windows bitmap. From the file to a GL texture:
+/// with GL_RGBA. The format is the one the file's bytes show (see
+/// PictureFormatOf), whatever its name says; LoadGLTexture makes the GL
+/// texture in one call. From the file to a GL texture by hand:
 ///
 /// @code
 /// int width = 0, height = 0;
@@ -34,6 +37,17 @@ namespace orvex {
 ///         the bytes red, green, blue, 255 in memory order. The caller owns
 ///         them and frees them with delete[]. Null on failure.
 std::uint32_t* LoadTexture(const std::string& fileName, int* width, int* height);
+
+/// Reads the picture in fileName with the file's own alpha, for those who
+/// want transparency: PNG alpha channels and tRNS, TGA alpha bits; 255 in
+/// the pixels of files without alpha (BMP and JPEG among them). Shows no
+/// box and writes nothing to stderr: a failure comes back as its reason.
+/// @param fileName the file, relative to the working folder or absolute
+/// @param picture receives the pixels, top row first, red, green, blue and
+///        alpha bytes in memory order, and the size; set on success only
+/// @param reason when not null, receives why the file was refused
+/// @return true when the picture was read
+bool LoadPicture(const std::string& fileName, Picture& picture, std::string* reason = nullptr);
 
 }  // namespace orvex
 #pragma GCC visibility pop

@@ -1,9 +1,10 @@
 #!/bin/sh
-# Builds the texture fuzz targets with clang in build-fuzz and runs each for
-# SECONDS, starting from the generated test pictures (the large ones too,
-# whose first run takes seconds) and the corpus kept from earlier runs.
-# Exits non-zero when a target finds a crash, a leak or undefined
-# behaviour; the input that caused it is left in build-fuzz/findings/.
+# Builds the texture fuzz targets with clang in build-fuzz and runs them
+# side by side, each for SECONDS, starting from the generated test pictures
+# of its format and the corpus kept from earlier runs. Exits non-zero when
+# a target finds a crash, a leak or undefined behaviour; the input that
+# caused it is left in build-fuzz/findings/, each target's output in
+# build-fuzz/logs/.
 # Usage: tools/fuzz.sh SECONDS
 set -eu
 if [ $# -ne 1 ]; then
@@ -14,18 +15,29 @@ seconds=$1
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build-fuzz"
 jobs=$(nproc 2>/dev/null || echo 4)
+readers="bmp jpeg png tga"
 
 cmake -S "$root" -B "$build" -DORVEX_FUZZ=ON -DORVEX_BUILD_TESTS=OFF -DORVEX_BUILD_BENCH=OFF -DORVEX_BUILD_DEMO=OFF -DORVEX_BUILD_EXAMPLES=OFF \
     -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build "$build" --target fuzz_texture_bmp fuzz_texture_jpeg orvex_testpictures -j "$jobs"
+targets=""
+for reader in $readers; do
+    targets="$targets fuzz_texture_$reader"
+done
+# shellcheck disable=SC2086 # one word a target
+cmake --build "$build" --target $targets orvex_testpictures -j "$jobs"
 
 seeds="$build/fuzz-seeds"
 rm -rf "$seeds"
-mkdir -p "$seeds/all" "$seeds/bmp" "$seeds/jpeg" "$build/findings"
+mkdir -p "$seeds/all" "$build/findings" "$build/logs"
+for reader in $readers; do
+    mkdir -p "$seeds/$reader"
+done
 "$build/tools/testpictures/orvex_testpictures" "$seeds/all" --large
 for picture in "$seeds"/all/*; do
     case "$picture" in
         *.bmp) cp "$picture" "$seeds/bmp/" ;;
+        *.png) cp "$picture" "$seeds/png/" ;;
+        *.tga|*.TGA) cp "$picture" "$seeds/tga/" ;;
         *) cp "$picture" "$seeds/jpeg/" ;;
     esac
 done
@@ -37,15 +49,27 @@ done
 malloc_limit_mb=1088
 rss_limit_mb=2560
 
-status=0
-for reader in bmp jpeg; do
+# Side by side, so that make test waits SECONDS once, not once a target.
+pids=""
+for reader in $readers; do
     corpus="$build/corpus/$reader"
     mkdir -p "$corpus"
-    echo "== fuzz_texture_$reader for $seconds s"
-    if ! "$build/fuzz/fuzz_texture_$reader" -max_total_time="$seconds" \
+    echo "== fuzz_texture_$reader for $seconds s (log: $build/logs/$reader.log)"
+    "$build/fuzz/fuzz_texture_$reader" -max_total_time="$seconds" \
         -rss_limit_mb="$rss_limit_mb" -malloc_limit_mb="$malloc_limit_mb" -print_final_stats=1 \
         -artifact_prefix="$build/findings/$reader-" \
-        "$corpus" "$seeds/$reader"; then
+        "$corpus" "$seeds/$reader" >"$build/logs/$reader.log" 2>&1 &
+    pids="$pids $!:$reader"
+done
+
+status=0
+for entry in $pids; do
+    pid=${entry%%:*}
+    reader=${entry#*:}
+    if wait "$pid"; then
+        echo "fuzz_texture_$reader: $(grep -E '^stat::number_of_executed_units' "$build/logs/$reader.log" || echo 'done')"
+    else
+        tail -n 40 "$build/logs/$reader.log" >&2
         echo "fuzz_texture_$reader found a fault; see $build/findings" >&2
         status=1
     fi

@@ -14,7 +14,8 @@ build_packages=(
   libgl-dev libglu1-mesa-dev                    # OpenGL and GLU
   libgl1-mesa-dri                               # Mesa's renderers, software included
   libjpeg62-turbo-dev                           # the JPEG reader
-  libstb-dev                                    # stb's PNG writer, built into the framework
+  libpng-dev                                    # the PNG reader (and zlib, for the test pictures)
+  libstb-dev                                    # stb's picture writers, built into the framework
 )
 
 # CPack's DEB generator asks file what each installed file is, and

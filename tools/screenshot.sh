@@ -1,16 +1,19 @@
 #!/usr/bin/env bash
-# Writes docs/screenshot.png: the demo's form as it spins up, with the
-# default textures, saved by the form itself under an X display (a private
-# Xvfb unless DISPLAY answers). Builds nothing: give it a build folder in
-# which demoshot and the textures are made.
-#   tools/screenshot.sh [BUILD_DIR]   (default: build)
+# Writes docs/screenshot.png, or the picture named: the demo's form as it
+# spins up, with the default textures, saved by the form itself under an X
+# display (a private Xvfb unless DISPLAY answers), as PNG, BMP, TGA or JPEG
+# by the name's extension. The picture is written whole beside its name and
+# renamed over it, so a failed run keeps the one that was there. Builds
+# nothing: give it a build folder in which demoshot and the textures are made.
+#   tools/screenshot.sh [BUILD_DIR [OUT]]   (default: build docs/screenshot.png)
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(realpath "${1:-build}")
+out=$(realpath -m "${2:-$root/docs/screenshot.png}")
 
 if [ "${ORVEX_SCREENSHOT_DISPLAY:-}" != 1 ]; then
-    exec env ORVEX_SCREENSHOT_DISPLAY=1 "$root/tools/with-display.sh" "$0" "$build"
+    exec env ORVEX_SCREENSHOT_DISPLAY=1 "$root/tools/with-display.sh" "$0" "$build" "$out"
 fi
 
 demoshot=$build/tools/demoshot/demoshot
@@ -24,6 +27,6 @@ done
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
 cp "$build"/textures/tekstura[123].bmp "$folder"/
-mkdir -p "$root/docs"
-(cd "$folder" && "$demoshot" "$root/docs/screenshot.png")
-echo "wrote $root/docs/screenshot.png"
+mkdir -p "$(dirname "$out")"
+(cd "$folder" && "$demoshot" "$out")
+echo "wrote $out"

@@ -1,17 +1,22 @@
 // Decoding time and peak heap of the texture loader on 4096 x 4096
-// pictures. Every common BMP depth stands beside a memcpy of the result's size into
-// a freshly allocated buffer (the least any loader that returns a new buffer
-// can cost) and beside stb_image; JPEG beside libjpeg-turbo decoding
-// straight to RGBX. Runs are interleaved at random and their medians kept,
-// so that a change of the machine's load falls on every case alike.
+// pictures. Every common BMP depth and TGA, plain and run-length encoded,
+// stands beside a memcpy of the result's size into a freshly allocated
+// buffer (the least any loader that returns a new buffer can cost), BMP
+// also beside stb_image; JPEG beside libjpeg-turbo decoding straight to
+// RGBX; PNG beside libpng's classic API decoding straight into a fresh
+// buffer. Runs are interleaved at random and their medians kept, so that a
+// change of the machine's load falls on every case alike.
 #include "BenchRow.h"
 #include "Catalogue.h"
 #include "JpegWriter.h"
 #include "PeakHeap.h"
+#include "PngWriter.h"
 #include "Teksturowanie.h"
+#include "TgaWriter.h"
 
 #include <benchmark/benchmark.h>
 #include <jpeglib.h>
+#include <png.h>
 #include <stb_image.h>
 
 #include <cstdio>
@@ -48,6 +53,25 @@ BmpVariant Bits(int bits)
     return variant;
 }
 
+TgaVariant Tga(TgaType type, int bits)
+{
+    TgaVariant variant;
+    variant.type = type;
+    variant.bits = bits;
+    return variant;
+}
+
+// A photo-like picture with an alpha channel that changes across it.
+Image WithAlphaGradient(Image image)
+{
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x) {
+            std::uint32_t& word = image.pixels[std::size_t(y) * image.width + x];
+            word = (word & 0x00FFFFFFu) | std::uint32_t((x + y) * 255 / (2 * kSize)) << 24;
+        }
+    return image;
+}
+
 void WritePictures()
 {
     char pattern[] = "/tmp/orvex-bench-XXXXXX";
@@ -58,6 +82,10 @@ void WritePictures()
     WriteBytes(PathOf("large-16.bmp"), EncodeBmp(large, Bits(16)));
     WriteBytes(PathOf("large-8.bmp"), EncodeBmp(LargePaletteImage(kSize), Bits(8)));
     WriteBytes(PathOf("large.jpg"), EncodeJpeg(large, JpegKind::Baseline, 90));
+    WriteBytes(PathOf("large.png"), EncodeRgbaPng(WithAlphaGradient(large)));
+    WriteBytes(PathOf("large-24.tga"), EncodeTga(large, Tga(TgaType::Direct, 24)).bytes);
+    WriteBytes(PathOf("large-32.tga"), EncodeTga(WithAlphaGradient(large), Tga(TgaType::Direct, 32)).bytes);
+    WriteBytes(PathOf("large-rle.tga"), EncodeTga(LargeBlocksImage(kSize), Tga(TgaType::RleDirect, 24)).bytes);
 }
 
 void CopyIntoFreshBuffer(const std::string&)
@@ -116,6 +144,37 @@ void LoadWithBareLibjpeg(const std::string& path)
     benchmark::DoNotOptimize(pixels.get());
 }
 
+void LoadWithItsAlpha(const std::string& path)
+{
+    Picture picture;
+    if (!LoadPicture(path, picture) || picture.width != kSize || picture.height != kSize)
+        std::abort();
+    benchmark::DoNotOptimize(picture.pixels.get());
+}
+
+// libpng's classic API reading the file itself into a new buffer of 4
+// bytes a pixel, the file's own form, with nothing around it.
+void LoadWithBareLibpng(const std::string& path)
+{
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    if (!file || !info || setjmp(png_jmpbuf(png)))
+        std::abort();
+    png_init_io(png, file);
+    png_read_info(png, info);
+    const std::size_t width = png_get_image_width(png, info);
+    const std::size_t height = png_get_image_height(png, info);
+    std::unique_ptr<png_byte[]> pixels(new png_byte[width * height * 4]);
+    std::vector<png_bytep> rows(height);
+    for (std::size_t y = 0; y < height; ++y)
+        rows[y] = pixels.get() + y * width * 4;
+    png_read_image(png, rows.data());
+    png_destroy_read_struct(&png, &info, nullptr);
+    std::fclose(file);
+    benchmark::DoNotOptimize(pixels.get());
+}
+
 using Loader = void (*)(const std::string&);
 
 struct Case {
@@ -136,6 +195,12 @@ const Case kCases[] = {
     {"stb_bmp8", LoadWithStb, "large-8.bmp"},
     {"orvex_jpeg", LoadWithOrvex, "large.jpg"},
     {"libjpeg_rgbx", LoadWithBareLibjpeg, "large.jpg"},
+    {"orvex_png", LoadWithOrvex, "large.png"},
+    {"orvex_png_alpha", LoadWithItsAlpha, "large.png"},
+    {"libpng_classic", LoadWithBareLibpng, "large.png"},
+    {"orvex_tga24", LoadWithOrvex, "large-24.tga"},
+    {"orvex_tga32_alpha", LoadWithItsAlpha, "large-32.tga"},
+    {"orvex_tga_rle", LoadWithOrvex, "large-rle.tga"},
 };
 
 void RegisterCases()
@@ -211,6 +276,18 @@ void PrintTimeRows(const MedianReporter& medians)
     }
     PrintRow("JPEG 4096x4096 load (aim <= 1.0)", medians.Median("orvex_jpeg"),
              "libjpeg-turbo straight to RGBX", medians.Median("libjpeg_rgbx"), "ms");
+    const double libpng = medians.Median("libpng_classic");
+    const char* libpngLabel = "libpng classic API into a fresh buffer";
+    PrintRow("PNG RGBA 4096x4096 load, alpha 255 (aim <= 1.05)", medians.Median("orvex_png"),
+             libpngLabel, libpng, "ms");
+    PrintRow("PNG RGBA 4096x4096 load with its alpha (aim <= 1.05)",
+             medians.Median("orvex_png_alpha"), libpngLabel, libpng, "ms");
+    PrintRow("TGA 24-bit 4096x4096 load (aim <= 1.25)", medians.Median("orvex_tga24"), copyLabel,
+             copy, "ms");
+    PrintRow("TGA 32-bit 4096x4096 load with its alpha (aim <= 1.25)",
+             medians.Median("orvex_tga32_alpha"), copyLabel, copy, "ms");
+    PrintRow("TGA RLE 24-bit 4096x4096 load (aim <= 2)", medians.Median("orvex_tga_rle"), copyLabel,
+             copy, "ms");
 }
 
 void PrintPeakRows()
@@ -223,7 +300,10 @@ void PrintPeakRows()
                     {"BMP 32-bit", "large-32.bmp"},
                     {"BMP 16-bit", "large-16.bmp"},
                     {"BMP 8-bit", "large-8.bmp"},
-                    {"JPEG", "large.jpg"}};
+                    {"JPEG", "large.jpg"},
+                    {"PNG RGBA", "large.png"},
+                    {"TGA 24-bit", "large-24.tga"},
+                    {"TGA RLE", "large-rle.tga"}};
     for (const auto& p : pictures)
         PrintRow(std::string(p.label) + " 4096x4096 peak heap", PeakHeapOfLoad(p.file),
                  "4wh + 1 MiB", allowed, "MiB");

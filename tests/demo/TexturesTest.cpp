@@ -1,4 +1,5 @@
 #include "DemoTestSupport.h"
+#include "PngTexture.h"
 
 #include <GL/glu.h>
 
@@ -92,6 +93,24 @@ TEST_F(DemoTextures, AllPresentTextureEveryFace)
         SCOPED_TRACE(spot.face);
         EXPECT_NE(FacePixelsDrawn(*form, spot, true), FacePixelsDrawn(*form, spot, false));
     }
+}
+
+// The loader goes by the bytes: a PNG saved under the demo's BMP name
+// shows on its faces as the BMP of the same picture does.
+TEST_F(DemoTextures, PngUnderTheBmpNameShowsAsTheBmpDoes)
+{
+    std::vector<Rgb> fromBmp;
+    {
+        auto form = MakeStillForm({1, 2, 3});
+        fromBmp = FacePixelsDrawn(*form, kFaces[0], true);
+    }
+    TextureFolder folder({2, 3});
+    ASSERT_TRUE(WriteDefaultTextureAsPng(1, "tekstura1.bmp"));
+    auto form = MakeShownForm<SpyForm1>();
+    form->RotationTimer->SetEnabled(false);
+    SettleEvents();
+    EXPECT_TRUE(dialogs.records.empty());
+    EXPECT_EQ(FacePixelsDrawn(*form, kFaces[0], true), fromBmp);
 }
 
 TEST_F(DemoTextures, AllMissingDrawTheCubeUntextured)

@@ -10,9 +10,15 @@
 #include <stb_image.h>
 #pragma GCC diagnostic pop
 
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 
 namespace {
@@ -25,6 +31,7 @@ struct PngPicture {
     std::vector<std::uint8_t> rgb;  // top row first
 };
 
+// stb_image reads every format a frame is saved as, by the file's bytes.
 PngPicture ReadPng(const std::string& path)
 {
     PngPicture picture;
@@ -143,29 +150,137 @@ TEST_F(SaveFrameTest, ThrowingSceneEndsTheRequest)
     EXPECT_EQ(ReadPixel(5, 5), (Rgb{255, 0, 0}));
 }
 
-struct UnwritableCase {
+struct FormatCase {
     const char* name;
-    std::string path;
+    std::uint8_t first[4];  // the first bytes the format's files begin with
+    std::size_t count;
+    int tolerance;          // largest channel difference read back
 };
 
-void PrintTo(const UnwritableCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const FormatCase& c, std::ostream* out) { *out << c.name; }
 
-class SaveFrameRefusal : public SaveFrameTest, public ::testing::WithParamInterface<UnwritableCase> {};
+class SaveFrameFormat : public SaveFrameTest, public ::testing::WithParamInterface<FormatCase> {};
 
-TEST_P(SaveFrameRefusal, ReportsThePathAndFails)
+// Each format by its extension in any letter case, read back by another
+// decoder: the same picture, top row first.
+TEST_P(SaveFrameFormat, WritesTheFormatTheExtensionNames)
 {
-    const std::string path = GetParam().path.empty() ? folder : GetParam().path;
+    const FormatCase& c = GetParam();
     std::string reason;
-    EXPECT_FALSE(form->SaveFrame(path, &reason));
-    EXPECT_NE(reason.find("Nie udało się zapisać pliku " + path), std::string::npos) << reason;
-    EXPECT_EQ(form->frames, 1);
+    ASSERT_TRUE(form->SaveFrame(File(c.name), &reason)) << reason;
+    std::ifstream in(File(c.name), std::ios::binary);
+    std::vector<std::uint8_t> start(c.count);
+    in.read(reinterpret_cast<char*>(start.data()), static_cast<std::streamsize>(c.count));
+    EXPECT_EQ(start, std::vector<std::uint8_t>(c.first, c.first + c.count));
+    const PngPicture picture = ReadPng(File(c.name));
+    ASSERT_EQ(picture.width, form->ClientWidth());
+    ASSERT_EQ(picture.height, form->ClientHeight());
+    const std::vector<std::uint8_t> drawn = CapturedTopDown();
+    int largest = 0;
+    for (std::size_t i = 0; i < drawn.size(); ++i)
+        largest = std::max(largest, std::abs(int(drawn[i]) - int(picture.rgb[i])));
+    EXPECT_LE(largest, c.tolerance);
 }
 
-INSTANTIATE_TEST_SUITE_P(Paths, SaveFrameRefusal,
-                         ::testing::Values(UnwritableCase{"MissingFolder", "/nonexistent-orvex/frame.png"},
-                                           UnwritableCase{"Folder", ""},
-                                           UnwritableCase{"FullDevice", "/dev/full"}),
-                         [](const ::testing::TestParamInfo<UnwritableCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Extensions, SaveFrameFormat,
+    ::testing::Values(FormatCase{"frame.png", {0x89, 'P', 'N', 'G'}, 4, 0},
+                      FormatCase{"FRAME.PNG", {0x89, 'P', 'N', 'G'}, 4, 0},
+                      FormatCase{"frame.bmp", {'B', 'M'}, 2, 0},
+                      FormatCase{"frame.Bmp", {'B', 'M'}, 2, 0},
+                      FormatCase{"frame.tga", {0, 0, 10}, 3, 0},
+                      FormatCase{"frame.TGA", {0, 0, 10}, 3, 0},
+                      FormatCase{"frame.jpg", {0xFF, 0xD8}, 2, 48},
+                      FormatCase{"frame.JPEG", {0xFF, 0xD8}, 2, 48},
+                      FormatCase{"frame.jpe", {0xFF, 0xD8}, 2, 48}),
+    [](const ::testing::TestParamInfo<FormatCase>& info) {
+        std::string name = info.param.name;
+        for (char& ch : name)
+            if (ch == '.')
+                ch = '_';
+        return name;
+    });
+
+struct RefusalCase {
+    const char* name;
+    std::string path;     // inside the test's folder unless absolute
+    const char* reason;   // after the path as given
+    bool draws;           // the refusal comes after the frame is drawn
+};
+
+void PrintTo(const RefusalCase& c, std::ostream* out) { *out << c.name; }
+
+class SaveFrameRefusal : public SaveFrameTest, public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(SaveFrameRefusal, GivesTheReasonAndWritesNothing)
+{
+    const RefusalCase& c = GetParam();
+    fs::create_directory(File("folder.png"));
+    const std::string path = c.path[0] == '/' ? c.path : File(c.path.c_str());
+    std::string reason;
+    EXPECT_FALSE(form->SaveFrame(path, &reason));
+    EXPECT_EQ(reason, (c.draws ? "cannot write " : "cannot save a frame as ") + path + c.reason);
+    EXPECT_EQ(form->frames, c.draws ? 1 : 0);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1)
+        << "only the folder made by the test";
+}
+
+constexpr const char* kExtensions = ": the name must end in .png, .bmp, .tga, .jpg or .jpeg";
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, SaveFrameRefusal,
+    ::testing::Values(RefusalCase{"MissingFolder", "/nonexistent-orvex/frame.png", ": No such file or directory", true},
+                      RefusalCase{"FolderUnderTheName", "folder.png", ": not a regular file", true},
+                      RefusalCase{"UnknownExtension", "frame.gif", kExtensions, false},
+                      RefusalCase{"NoExtension", "frame", kExtensions, false},
+                      RefusalCase{"ExtensionNotLast", "frame.png.txt", kExtensions, false},
+                      RefusalCase{"DotInTheFolderOnly", "folder.png/frame", kExtensions, false},
+                      RefusalCase{"Device", "/dev/full", kExtensions, false}),
+    [](const ::testing::TestParamInfo<RefusalCase>& info) { return info.param.name; });
+
+// A write that fails part way, as on a full disk: the file-size limit
+// makes the kernel refuse the bytes past it. The picture that was there
+// stays, and no temporary file is left beside it.
+TEST_F(SaveFrameTest, FailedWriteKeepsTheOldFile)
+{
+    const std::string path = File("frame.bmp");
+    {
+        std::ofstream old(path, std::ios::binary);
+        old << "the old picture";
+    }
+    struct rlimit previous {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
+    struct rlimit small = previous;
+    small.rlim_cur = 4096;
+    void (*previousHandler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    std::string reason;
+    const bool saved = form->SaveFrame(path, &reason);
+    setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(reason, "cannot write " + path + ": File too large");
+    std::ifstream in(path, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "the old picture");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+}
+
+// The new picture takes the old one's place with its permissions, and a
+// link to it stays a link.
+TEST_F(SaveFrameTest, ReplacesAFileInPlace)
+{
+    const std::string path = File("frame.png");
+    std::ofstream(path) << "old";
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    fs::create_symlink(path, File("link.png"));
+    ASSERT_TRUE(form->SaveFrame(File("link.png")));
+    EXPECT_TRUE(fs::is_symlink(File("link.png")));
+    EXPECT_EQ(fs::status(path).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(ReadPng(path).rgb, CapturedTopDown());
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 2);
+}
 
 TEST(SaveFrame, WithoutAContextSavesNothing)
 {
@@ -178,7 +293,7 @@ TEST(SaveFrame, WithoutAContextSavesNothing)
     const std::string path = "/tmp/orvex-no-context.png";
     std::string reason;
     EXPECT_FALSE(form.SaveFrame(path, &reason));
-    EXPECT_NE(reason.find("Brak kontekstu"), std::string::npos) << reason;
+    EXPECT_EQ(reason, "no OpenGL context: there is no frame to save");
     EXPECT_FALSE(fs::exists(path));
 }
 

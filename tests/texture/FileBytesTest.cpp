@@ -92,7 +92,7 @@ TEST_P(ShortenedUnderMappingTest, IsRefusedAsTruncated)
     ASSERT_EQ(truncate("cut", c.keep), 0);
 
     Picture picture;
-    const PictureStatus status = DecodeFileBytes(bytes, c.format, picture);
+    const PictureStatus status = DecodeFileBytes(bytes, c.format, PictureAlpha::Opaque, picture);
 
     EXPECT_EQ(status.fault, PictureFault::TruncatedPixels);
     EXPECT_EQ(status.reason, "truncated pixel data");

@@ -1,7 +1,10 @@
 // Failed loads: whatever the cause, one message naming the file as passed,
 // a null result and the caller's sizes untouched.
+#include "PngWriter.h"
 #include "TextureTestSupport.h"
+#include "TgaWriter.h"
 
+#include <cstring>
 #include <functional>
 
 #include <sys/stat.h>
@@ -80,6 +83,46 @@ constexpr const char* kColours = "colours-info40-24.bmp";  // 5 x 3, rows of 16 
 constexpr const char* kPalette = "sixteen-8-partial.bmp";  // 16 colours at 54, pixels at 118
 constexpr const char* kRle = "rle8-escapes.bmp";           // 5 colours, data at 74
 constexpr const char* kMasks = "colours-16-565-info40.bmp";
+constexpr const char* kPng = "png-rgba-8.png";             // 5 x 3, IHDR then IDAT
+constexpr std::size_t kPngIhdrData = 8 + 8;
+constexpr std::size_t kPngIdatData = kPngIhdrData + 13 + 4 + 8;  // the first IDAT's data
+constexpr const char* kTga = "tga-24-bottom-left.tga";     // 5 x 3, pixels at 18
+constexpr const char* kTgaMapped = "tga-mapped-8-map24.tga";  // 16 entries at 18
+constexpr const char* kTgaRle = "tga-rle-24.tga";
+constexpr const char* kTgaRleMapped = "tga-rle-mapped.tga";   // 16 entries of 4 bytes
+
+Bytes Text(const char* text)
+{
+    return Bytes(text, text + std::strlen(text));
+}
+
+// A 2 x 2 RGBA picture with the given stream as its pixels.
+Bytes WithIdat(const Bytes& stream)
+{
+    return PngFile({PngChunk("IHDR", PngHeaderData(2, 2, 8, PngColour::Rgba)),
+                    PngChunk("IDAT", stream), PngChunk("IEND", {})});
+}
+
+// The first IDAT chunk's CRC spoiled: its data, read in full, is right.
+Bytes WrongIdatCrc(Bytes png)
+{
+    for (std::size_t at = 8; at + 12 <= png.size();) {
+        const std::size_t length = std::size_t(png[at]) << 24 | png[at + 1] << 16 | png[at + 2] << 8 | png[at + 3];
+        if (std::memcmp(&png[at + 4], "IDAT", 4) == 0) {
+            png.at(at + 8 + length + 3) ^= 0x01;
+            break;
+        }
+        at += 12 + length;
+    }
+    return png;
+}
+
+// The stream with its Adler-32 check, the last four bytes, spoiled.
+Bytes WrongAdler(Bytes stream)
+{
+    stream.back() ^= 0x01;
+    return stream;
+}
 
 using Maker = std::function<void(const char* fileName)>;
 
@@ -210,10 +253,10 @@ INSTANTIATE_TEST_SUITE_P(
                     File([] { return Patched8(kQuad, 1, 'A'); })},
         FailureCase{"BitFieldWithGap", "colour mask is not one run of bits", "t.bmp",
                     File([] { return Patched32(kMasks, 54, 0xF100); })},
-        FailureCase{"JpegUnderBmpName", "not a BMP file", "t.bmp",
-                    File([] { return Whole("smooth.jpg"); })},
-        FailureCase{"BmpUnderJpegName", "Not a JPEG file: starts with 0x42 0x4d", "t.jpg",
-                    File([] { return Whole(kQuad); })},
+        FailureCase{"TextUnderJpegName", "Not a JPEG file: starts with 0x6e 0x6f", "t.jpg",
+                    File([] { return Text("not a picture"); })},
+        FailureCase{"TgaWithoutFooterUnderBmpName", "not a BMP file", "t.bmp",
+                    File([] { return Whole(kTga); })},
         FailureCase{"EmptyJpeg", "Empty input file", "t.jpg", File([] { return Bytes{}; })},
         FailureCase{"JpegCutInHeader", "Premature end of JPEG file", "t.jpg",
                     File([] { return Cut("smooth.jpg", 100); })},
@@ -227,6 +270,51 @@ INSTANTIATE_TEST_SUITE_P(
                     File([] { return JpegSized(65000, 5000); })},
         FailureCase{"TallJpeg", "picture too large (5000 × 65000)", "t.jpg",
                     File([] { return JpegSized(5000, 65000); })},
+        FailureCase{"TextUnderPngName", "not a PNG file", "t.png",
+                    File([] { return Text("not a picture"); })},
+        FailureCase{"PngCutInSignature", "not a PNG file", "t.png", File([] { return Cut(kPng, 7); })},
+        FailureCase{"PngCutInHeader", "truncated header", "t.png", File([] { return Cut(kPng, 20); })},
+        FailureCase{"PngWithoutHeaderChunk", "the PNG file does not begin with its IHDR chunk", "t.png",
+                    File([] { return PngFile({PngChunk("IDAT", Zlib({0, 0, 0, 0, 0}))}); })},
+        FailureCase{"PngHeaderCrcMismatch", "IHDR: CRC error", "t.png",
+                    File([] { return Patched8(kPng, kPngIhdrData + 12, 1); })},
+        FailureCase{"PngPixelCrcMismatch", "IDAT: CRC error", "t.png",
+                    File([] { return WrongIdatCrc(Whole(kPng)); })},
+        FailureCase{"PngCutInPixels", "the PNG file ends too early", "t.png",
+                    File([] { return Cut(kPng, kPngIdatData + 4); })},
+        FailureCase{"PngAdlerMismatch", "IDAT: incorrect data check", "t.png",
+                    File([] { return WithIdat(WrongAdler(Zlib(Bytes(2 * (1 + 2 * 4), 1)))); })},
+        FailureCase{"PngStreamTooShort", "Not enough image data", "t.png",
+                    File([] { return WithIdat(Zlib(Bytes(1 + 2 * 4, 1))); })},
+        FailureCase{"PngZeroWidth", "Invalid IHDR data (Image width is zero in IHDR)", "t.png",
+                    File([] { return PngFile({PngChunk("IHDR", PngHeaderData(0, 2, 8, PngColour::Rgba))}); })},
+        FailureCase{"PngUnknownColourType", "Invalid IHDR data (Invalid color type in IHDR)", "t.png",
+                    File([] { return PngFile({PngChunk("IHDR", PngHeaderData(2, 2, 8, PngColour(5)))}); })},
+        FailureCase{"HugePng", "picture too large (65535 × 65535)", "t.png",
+                    File([] { return PngFile({PngChunk("IHDR", PngHeaderData(65535, 65535, 8, PngColour::Grey))}); })},
+        FailureCase{"TextUnderTgaName", "not a TGA file", "t.tga",
+                    File([] { return Text("this is not a picture, only a text"); })},
+        FailureCase{"TgaCutInHeader", "truncated header", "t.tga", File([] { return Cut(kTga, 17); })},
+        FailureCase{"TgaCutInImageId", "truncated header", "t.tga",
+                    File([] { return Patched8(kTga, 0, 200); })},
+        FailureCase{"TgaCutInColourMap", "truncated palette", "t.tga",
+                    File([] { return Cut(kTgaMapped, 18 + 10); })},
+        FailureCase{"TgaCutInPixels", "truncated pixel data", "t.tga", File([] { return CutBy(kTga, 1); })},
+        FailureCase{"TgaRleCut", "truncated pixel data", "t.tga", File([] { return CutBy(kTgaRle, 1); })},
+        FailureCase{"TgaIndexPastColourMap", "palette index beyond the palette", "t.tga",
+                    File([] { return Patched8(kTgaMapped, 18 + 16 * 3, 16); })},
+        FailureCase{"TgaRleIndexPastColourMap", "palette index beyond the palette", "t.tga",
+                    File([] { return Patched8(kTgaRleMapped, 18 + 16 * 4 + 1, 200); })},
+        FailureCase{"TgaRlePacketPastEnd", "RLE packet reaches past the end of the picture", "t.tga",
+                    File([] { return EncodeRawTga(TgaType::RleDirect, 2, 2, 24, {0x84, 1, 2, 3}); })},
+        FailureCase{"TgaMappedWithoutColourMap", "unsupported bit depth or compression", "t.tga",
+                    File([] { return Patched8(kTgaMapped, 1, 0); })},
+        FailureCase{"TgaNoImageData", "unsupported bit depth or compression", "t.tga",
+                    File([] { return Patched8(kTga, 2, 0); })},
+        FailureCase{"TgaTwelveBits", "unsupported bit depth or compression", "t.tga",
+                    File([] { return Patched8(kTga, 16, 12); })},
+        FailureCase{"TgaUnknownImageType", "not a TGA file", "t.tga", File([] { return Patched8(kTga, 2, 7); })},
+        FailureCase{"TgaColourMapTypeTwo", "not a TGA file", "t.tga", File([] { return Patched8(kTga, 1, 2); })},
         FailureCase{"FolderUnderTheName", "not a regular file", "tekstura2.bmp", Folder()},
         FailureCase{"NamedPipeUnderTheName", "not a regular file", "tekstura3.jpg", Pipe()}),
     CaseName);

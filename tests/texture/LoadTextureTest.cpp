@@ -47,12 +47,11 @@ int LargestChannelDifference(std::uint32_t a, std::uint32_t b)
 
 class GeneratedPictureTest : public ::testing::TestWithParam<std::string> {};
 
-TEST_P(GeneratedPictureTest, GivesTheKnownPixels)
+// The loaded pixels against the catalogue's, alpha 255 throughout or the
+// file's own.
+void ExpectKnownPixels(const TestPicture& picture, const LoadResult& result, bool fileAlpha)
 {
-    const TestPicture picture = CatalogueEntry(GetParam());
-    const LoadResult result = LoadRecorded(GeneratedPath(GetParam()));
-
-    ASSERT_NE(result.pixels, nullptr);
+    ASSERT_NE(result.pixels, nullptr) << result.reason;
     EXPECT_TRUE(result.messages.empty());
     EXPECT_TRUE(result.logLines.empty());
     ASSERT_EQ(result.width, picture.expected.width);
@@ -61,10 +60,21 @@ TEST_P(GeneratedPictureTest, GivesTheKnownPixels)
         for (int x = 0; x < result.width; ++x) {
             const std::uint32_t got = result.pixels[std::size_t(y) * result.width + x];
             const std::uint32_t want = picture.expected.At(x, y);
-            ASSERT_EQ(got >> 24, 0xFFu) << "alpha at " << x << "," << y;
+            ASSERT_EQ(got >> 24, fileAlpha ? want >> 24 : 0xFFu) << "alpha at " << x << "," << y;
             ASSERT_LE(LargestChannelDifference(got, want), picture.tolerance)
                 << "at " << x << "," << y << std::hex << ": got " << got << ", want " << want;
         }
+}
+
+TEST_P(GeneratedPictureTest, GivesTheKnownPixels)
+{
+    ExpectKnownPixels(CatalogueEntry(GetParam()), LoadRecorded(GeneratedPath(GetParam())), false);
+}
+
+// The same pixels with the file's own alpha, and no box or line on stderr.
+TEST_P(GeneratedPictureTest, WithItsAlphaGivesTheKnownPixels)
+{
+    ExpectKnownPixels(CatalogueEntry(GetParam()), LoadPictureRecorded(GeneratedPath(GetParam())), true);
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, GeneratedPictureTest, ::testing::ValuesIn(CatalogueNames()),
@@ -109,23 +119,42 @@ TEST_F(ScratchFolderTest, LastRowWithoutPaddingLoads)
     EXPECT_TRUE(std::equal(expected.pixels.begin(), expected.pixels.end(), result.pixels.get()));
 }
 
-struct ExtensionCase {
+// A refusal comes back as its reason alone: no box, nothing on stderr,
+// the picture untouched.
+TEST_F(ScratchFolderTest, LoadPictureGivesTheReasonInsteadOfABox)
+{
+    Bytes bytes = GeneratedBytes("png-rgba-8.png");
+    bytes.resize(40);
+    ASSERT_TRUE(WriteBytes("cut.png", bytes));
+    for (const auto& [name, reason] : {std::pair<const char*, const char*>{"missing.png", "no such file"},
+                                       {"cut.png", "the PNG file ends too early"}}) {
+        const LoadResult result = LoadPictureRecorded(name);
+        EXPECT_EQ(result.pixels, nullptr) << name;
+        EXPECT_EQ(result.reason, reason) << name;
+        EXPECT_EQ(result.width, kUntouchedWidth) << name;
+        EXPECT_TRUE(result.messages.empty()) << name;
+        EXPECT_TRUE(result.logLines.empty()) << name;
+    }
+}
+
+struct NameCase {
     const char* fileName;
     const char* content;  // the generated file stored under that name
     bool loads;
 };
 
-void PrintTo(const ExtensionCase& c, std::ostream* out)
+void PrintTo(const NameCase& c, std::ostream* out)
 {
     *out << c.fileName << " holding " << c.content;
 }
 
-class ExtensionTest : public ScratchFolderTest,
-                      public ::testing::WithParamInterface<ExtensionCase> {};
+class NameTest : public ScratchFolderTest, public ::testing::WithParamInterface<NameCase> {};
 
-TEST_P(ExtensionTest, SelectsTheReader)
+// The bytes pick the reader: a readable picture loads under any name. Only
+// a TGA without a footer, which no bytes identify, needs its extension.
+TEST_P(NameTest, NeverMakesAReadablePictureFail)
 {
-    const ExtensionCase& c = GetParam();
+    const NameCase& c = GetParam();
     const std::filesystem::path folder = std::filesystem::path(c.fileName).parent_path();
     if (!folder.empty())
         std::filesystem::create_directories(folder);
@@ -135,21 +164,29 @@ TEST_P(ExtensionTest, SelectsTheReader)
 
     EXPECT_EQ(result.pixels != nullptr, c.loads);
     EXPECT_EQ(result.messages.size(), c.loads ? 0u : 1u);
+    if (result.pixels)
+        EXPECT_EQ(result.width, CatalogueEntry(c.content).expected.width);
 }
 
 constexpr const char* kBmp = "quad-info40-24.bmp";
 constexpr const char* kJpeg = "quad.jpg";
+constexpr const char* kPng = "png-palette-2.png";
+constexpr const char* kTga = "tga-24-bottom-left.tga";
+constexpr const char* kTgaFooter = "TGA-FOOTER-ID.TGA";
 
 INSTANTIATE_TEST_SUITE_P(
-    Names, ExtensionTest,
-    ::testing::Values(ExtensionCase{"t.jpg", kJpeg, true}, ExtensionCase{"t.jpe", kJpeg, true},
-                      ExtensionCase{"t.jpeg", kJpeg, true}, ExtensionCase{"t.jpg", kBmp, false},
-                      ExtensionCase{"t.JPG", kJpeg, false}, ExtensionCase{"t.JPG", kBmp, true},
-                      ExtensionCase{"t.Jpeg", kJpeg, false}, ExtensionCase{"t.Jpeg", kBmp, true},
-                      ExtensionCase{"t.jpeg.bmp", kBmp, true},
-                      ExtensionCase{"t.jpeg.bmp", kJpeg, false},
-                      ExtensionCase{"t.jpgx", kJpeg, false}, ExtensionCase{"tekstura", kBmp, true},
-                      ExtensionCase{"tekstura", kJpeg, false}, ExtensionCase{"d.jpg/t", kBmp, true},
-                      ExtensionCase{"d.jpg/t", kJpeg, false}, ExtensionCase{"d.x/t.jpg", kJpeg, true}));
+    Names, NameTest,
+    ::testing::Values(NameCase{"t.jpg", kJpeg, true}, NameCase{"t.jpe", kJpeg, true},
+                      NameCase{"t.jpeg", kJpeg, true}, NameCase{"PHOTO.JPG", kJpeg, true},
+                      NameCase{"t.Jpeg", kJpeg, true}, NameCase{"t.jpg", kBmp, true},
+                      NameCase{"t.jpeg.bmp", kJpeg, true}, NameCase{"t.jpgx", kJpeg, true},
+                      NameCase{"tekstura", kJpeg, true}, NameCase{"d.jpg/t", kBmp, true},
+                      NameCase{"d.x/t.jpg", kJpeg, true}, NameCase{"tekstura1.bmp", kPng, true},
+                      NameCase{"t.jpg", kPng, true}, NameCase{"t.png", kBmp, true},
+                      NameCase{"t.tga", kTga, true}, NameCase{"T.TGA", kTga, true},
+                      NameCase{"t.Tga", kTga, true}, NameCase{"t.bmp", kTgaFooter, true},
+                      NameCase{"t.png", kTgaFooter, true}, NameCase{"t.tga", kPng, true},
+                      NameCase{"t.bmp", kTga, false}, NameCase{"t.png", kTga, false},
+                      NameCase{"tekstura", kTga, false}));
 
 }  // namespace

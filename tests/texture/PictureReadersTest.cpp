@@ -45,7 +45,7 @@ TEST_P(BombTest, IsRefusedWithItsReason)
     picture.width = -3;
 
     const PictureStatus status = DecodePicture(
-        bytes.data(), bytes.size(), PictureFormatOfBytes(bytes.data(), bytes.size()), picture);
+        bytes.data(), bytes.size(), PictureFormatOf(c.fileName, bytes.data(), bytes.size()), picture);
 
     EXPECT_FALSE(status.Ok());
     EXPECT_EQ(status.fault, c.fault);
@@ -54,7 +54,8 @@ TEST_P(BombTest, IsRefusedWithItsReason)
     EXPECT_EQ(picture.width, -3);
 }
 
-std::string BombName(const ::testing::TestParamInfo<BombCase>& info)
+template <class Case>
+std::string BombName(const ::testing::TestParamInfo<Case>& info)
 {
     std::string name;
     bool upper = true;
@@ -93,8 +94,19 @@ INSTANTIATE_TEST_SUITE_P(
         BombCase{"bomb-arith-wide.jpg", PictureFault::TooLarge,
                  "picture too large (40000 × 10000)"},
         BombCase{"bomb-arith-progressive-tall.jpg", PictureFault::TooLarge,
-                 "picture too large (10000 × 16384) for the decoder's working memory"}),
-    BombName);
+                 "picture too large (10000 × 16384) for the decoder's working memory"},
+        BombCase{"bomb-too-wide.png", PictureFault::TooLarge, "picture too large (65536 × 1)"},
+        BombCase{"bomb-too-many-pixels.png", PictureFault::TooLarge,
+                 "picture too large (6452 × 41605)"},
+        BombCase{"bomb-1gib-grey.png", PictureFault::TooLarge,
+                 "picture too large (32768 × 32768)"},
+        BombCase{"bomb-too-many-pixels.tga", PictureFault::TooLarge,
+                 "picture too large (65535 × 65535)"},
+        BombCase{"bomb-rle-ends-early.tga", PictureFault::TruncatedPixels, "truncated pixel data"},
+        BombCase{"bomb-plain-missing.tga", PictureFault::TruncatedPixels, "truncated pixel data"},
+        BombCase{"bomb-rle-past-end.tga", PictureFault::RleRunPastEnd,
+                 "RLE packet reaches past the end of the picture"}),
+    BombName<BombCase>);
 
 // Time rather than memory: every scan of a progressive file walks the
 // whole picture, so the scans are limited, just above what encoders write.
@@ -151,20 +163,100 @@ TEST(ScanLimit, GeneratedTimeBombIsRefused)
     }
 }
 
-TEST(PictureFormat, BySignatureAgreesWithTheNameForEveryTestPicture)
+struct CostlyCase {
+    const char* fileName;
+    const char* reason;  // empty when the picture decodes
+    int width;
+};
+
+void PrintTo(const CostlyCase& c, std::ostream* out)
 {
-    for (const TestPicture& picture : TestPictures())
-        EXPECT_EQ(PictureFormatOfBytes(picture.bytes.data(), picture.bytes.size()),
-                  PictureFormatOfName(picture.fileName))
-            << picture.fileName;
+    *out << c.fileName;
 }
 
-TEST(PictureFormat, TooShortForASignatureIsBmp)
+class CostlyFileTest : public ::testing::TestWithParam<CostlyCase> {};
+
+// What these cost is in the benchmark; here, what becomes of them.
+TEST_P(CostlyFileTest, IsDecodedOrRefusedAsItShould)
+{
+    const CostlyCase& c = GetParam();
+    for (const CostlyFile& file : CostlyFiles()) {
+        if (file.fileName != c.fileName)
+            continue;
+        Picture picture;
+        const PictureStatus status = DecodePicture(
+            file.bytes.data(), file.bytes.size(), PictureFormatOfBytes(file.bytes.data(), file.bytes.size()),
+            picture);
+        EXPECT_EQ(status.reason, c.reason);
+        EXPECT_EQ(picture.width, c.width);
+        Picture plain;
+        EXPECT_TRUE(DecodePicture(file.plain.data(), file.plain.size(), PictureFormat::Png, plain).Ok());
+        return;
+    }
+    ADD_FAILURE() << "no file " << c.fileName;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Generated, CostlyFileTest,
+    ::testing::Values(CostlyCase{"costly-ztxt-256mib.png", "", 2},
+                      CostlyCase{"costly-iccp-256mib.png", "", 2},
+                      CostlyCase{"costly-idat-64mib-for-1x1.png",
+                                 "the picture's stream holds more data than the picture", 0},
+                      CostlyCase{"costly-zeros-4096.png", "", 4096},
+                      CostlyCase{"costly-empty-blocks-for-2x2.png",
+                                 "the picture's stream holds more data than the picture", 0},
+                      CostlyCase{"costly-few-empty-blocks.png", "", 2}),
+    BombName<CostlyCase>);
+
+// Every format but TGA shows in the first bytes; a TGA shows only in a
+// footer, and otherwise by its name.
+TEST(PictureFormat, BytesAgreeWithTheNameForEveryTestPicture)
+{
+    for (const TestPicture& picture : TestPictures()) {
+        const PictureFormat byName = PictureFormatOfName(picture.fileName);
+        const PictureFormat byBytes = PictureFormatOfBytes(picture.bytes.data(), picture.bytes.size());
+        const bool footer = picture.fileName.find("footer") != std::string::npos ||
+                            picture.fileName.find("FOOTER") != std::string::npos;
+        if (byName == PictureFormat::Tga && !footer)
+            EXPECT_EQ(byBytes, PictureFormat::Unknown) << picture.fileName;
+        else
+            EXPECT_EQ(byBytes, byName) << picture.fileName;
+    }
+}
+
+TEST(PictureFormat, TooShortForASignatureIsUnknown)
 {
     const std::uint8_t start = 0xFF;
-    EXPECT_EQ(PictureFormatOfBytes(&start, 1), PictureFormat::Bmp);
-    EXPECT_EQ(PictureFormatOfBytes(nullptr, 0), PictureFormat::Bmp);
+    EXPECT_EQ(PictureFormatOfBytes(&start, 1), PictureFormat::Unknown);
+    EXPECT_EQ(PictureFormatOfBytes(nullptr, 0), PictureFormat::Unknown);
 }
+
+struct NameCase {
+    const char* fileName;
+    PictureFormat format;
+};
+
+void PrintTo(const NameCase& c, std::ostream* out)
+{
+    *out << c.fileName;
+}
+
+class NameTest : public ::testing::TestWithParam<NameCase> {};
+
+// What a name gives only matters for bytes without a signature.
+TEST_P(NameTest, GivesTheFormat)
+{
+    EXPECT_EQ(PictureFormatOfName(GetParam().fileName), GetParam().format);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Extensions, NameTest,
+    ::testing::Values(NameCase{"a.jpg", PictureFormat::Jpeg}, NameCase{"PHOTO.JPG", PictureFormat::Jpeg},
+                      NameCase{"a.Jpe", PictureFormat::Jpeg}, NameCase{"a.JPEG", PictureFormat::Jpeg},
+                      NameCase{"a.png", PictureFormat::Png}, NameCase{"A.PNG", PictureFormat::Png},
+                      NameCase{"a.tga", PictureFormat::Tga}, NameCase{"A.TgA", PictureFormat::Tga},
+                      NameCase{"a.tga.bmp", PictureFormat::Bmp}, NameCase{"a.tgax", PictureFormat::Bmp},
+                      NameCase{"d.tga/a", PictureFormat::Bmp}, NameCase{"tekstura", PictureFormat::Bmp}));
 
 // The edge of the policy is inside it: the picture loads.
 TEST(SizePolicy, PictureOfTheLargestSideLoads)

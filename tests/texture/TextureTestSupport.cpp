@@ -97,14 +97,39 @@ void ScratchFolderTest::TearDown()
     std::filesystem::remove_all(folder_);
 }
 
-LoadResult LoadRecorded(const std::string& fileName)
+namespace {
+
+// Runs the load with every box and every stderr line recorded in result.
+template <class Load>
+void Recorded(LoadResult& result, Load load)
 {
-    LoadResult result;
     const DialogSink previous = SetDialogSink(
         [&result](const DialogRecord& record) { result.messages.push_back(record.text); });
     StderrCapture capture;
-    result.pixels.reset(LoadTexture(fileName, &result.width, &result.height));
+    load();
     result.logLines = capture.Finish();
     SetDialogSink(previous);
+}
+
+}  // namespace
+
+LoadResult LoadRecorded(const std::string& fileName)
+{
+    LoadResult result;
+    Recorded(result, [&] { result.pixels.reset(LoadTexture(fileName, &result.width, &result.height)); });
+    return result;
+}
+
+LoadResult LoadPictureRecorded(const std::string& fileName)
+{
+    LoadResult result;
+    Recorded(result, [&] {
+        Picture picture;
+        if (LoadPicture(fileName, picture, &result.reason)) {
+            result.pixels = std::move(picture.pixels);
+            result.width = picture.width;
+            result.height = picture.height;
+        }
+    });
     return result;
 }

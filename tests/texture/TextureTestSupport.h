@@ -21,6 +21,7 @@ struct LoadResult {
     int height = kUntouchedHeight;
     std::vector<std::string> messages;
     std::vector<std::string> logLines;  // written to stderr during the load
+    std::string reason;                 // given by LoadPicture on failure
 };
 
 // The path and the bytes of a file written by the test picture generator.
@@ -30,6 +31,8 @@ Bytes GeneratedBytes(const std::string& fileName);
 // Calls LoadTexture with the untouched sizes and records every box and
 // every line written to stderr.
 LoadResult LoadRecorded(const std::string& fileName);
+// The same for LoadPicture, which keeps the file's alpha.
+LoadResult LoadPictureRecorded(const std::string& fileName);
 
 // Runs each test in a fresh folder made the working directory, so that
 // relative texture names resolve there.

@@ -1,4 +1,5 @@
-// Saves a frame of the demo form as a PNG file: the demo's own TForm1,
+// Saves a frame of the demo form as a picture file (PNG, BMP, TGA or JPEG by
+// the name's extension): the demo's own TForm1,
 // created in the working folder (where it finds its textures), shown, left
 // to spin for two seconds to a view of three faces, then saved by the form
 // itself from the frame it draws.
@@ -36,7 +37,7 @@ int Save(const std::string& path)
 int main(int argc, char** argv)
 {
     if (argc != 2) {
-        std::fprintf(stderr, "usage: demoshot OUT.png\n");
+        std::fprintf(stderr, "usage: demoshot OUT.png|OUT.bmp|OUT.tga|OUT.jpg\n");
         return 2;
     }
     int status = 1;

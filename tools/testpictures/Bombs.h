@@ -19,3 +19,16 @@ std::vector<TestBomb> TestBombs();
 // 2048 x 2048 picture, and with large, the same over 16384 x 16000,
 // whose full decode took a minute.
 std::vector<TestBomb> TestTimeBombs(bool large);
+// Files of real size that make a reader inflate far more than they hold:
+// compressed chunks of hundreds of MiB beside a small picture, a picture
+// stream with far more data than its picture, a large picture from a
+// small stream. Each is to be decoded, or refused, at the cost of its
+// picture and no more. Made once a process: the streams take a moment to
+// compress.
+struct CostlyFile {
+    std::string fileName;
+    Bytes bytes;
+    Bytes plain;  // the same picture without what makes the file costly: the cost to expect
+};
+
+const std::vector<CostlyFile>& CostlyFiles();

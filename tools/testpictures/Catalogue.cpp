@@ -2,6 +2,8 @@
 
 #include "Bombs.h"
 #include "JpegWriter.h"
+#include "PngWriter.h"
+#include "TgaWriter.h"
 
 #include <fstream>
 
@@ -209,6 +211,168 @@ void AddJpeg(std::vector<TestPicture>& all)
     all.push_back(Jpeg("quad.jpg", QuadImage(), JpegKind::Baseline, QuadImage(), 12));
 }
 
+// Each colour gets an alpha of its own, so that a palette holds it.
+Image AlphaPerColour(const Image& image)
+{
+    Image out = image;
+    for (auto& word : out.pixels)
+        word = (word & 0x00FFFFFFu) | ((RedOf(word) * 3u + GreenOf(word) + 17u) & 0xFF) << 24;
+    return out;
+}
+
+Image GreyAlpha(const Image& image)
+{
+    Image out = image;
+    for (auto& word : out.pixels)
+        word = Rgba(RedOf(word), RedOf(word), RedOf(word), AlphaOf(word));
+    return out;
+}
+
+PngVariant PngOf(PngColour colour, int bits, bool interlaced = false, bool key = false)
+{
+    PngVariant v;
+    v.colour = colour;
+    v.bits = bits;
+    v.interlaced = interlaced;
+    v.transparentKey = key;
+    return v;
+}
+
+TestPicture Png(std::string name, const Image& image, const PngVariant& variant)
+{
+    PngPicture png = EncodePng(image, variant);
+    return {std::move(name), std::move(png.bytes), std::move(png.expected), 0};
+}
+
+void AddPngColourTypes(std::vector<TestPicture>& all)
+{
+    for (int bits : {1, 2, 4})
+        all.push_back(Png("png-grey-" + std::to_string(bits) + ".png", GreyLevels(13, 5, bits),
+                          PngOf(PngColour::Grey, bits)));
+    all.push_back(Png("png-grey-8.png", GreyImage(), PngOf(PngColour::Grey, 8)));
+    all.push_back(Png("png-grey-16.png", GreyImage(), PngOf(PngColour::Grey, 16)));
+    all.push_back(Png("png-grey-4-key.png", GreyLevels(13, 5, 4), PngOf(PngColour::Grey, 4, false, true)));
+    all.push_back(Png("png-grey-8-key.png", GreyLevels(13, 5, 2), PngOf(PngColour::Grey, 8, false, true)));
+    all.push_back(Png("png-grey-16-key.png", GreyLevels(13, 5, 2), PngOf(PngColour::Grey, 16, false, true)));
+    all.push_back(Png("png-rgb-8.png", ColourImage(), PngOf(PngColour::Rgb, 8)));
+    all.push_back(Png("png-rgb-16.png", ColourImage(), PngOf(PngColour::Rgb, 16)));
+    all.push_back(Png("png-rgb-8-key.png", TwoColourImage(), PngOf(PngColour::Rgb, 8, false, true)));
+    all.push_back(Png("png-rgb-16-key.png", TwoColourImage(), PngOf(PngColour::Rgb, 16, false, true)));
+    all.push_back(Png("png-palette-1.png", TwoColourImage(), PngOf(PngColour::Palette, 1)));
+    all.push_back(Png("png-palette-2.png", QuadImage(), PngOf(PngColour::Palette, 2)));
+    all.push_back(Png("png-palette-4.png", SixteenColourImage(), PngOf(PngColour::Palette, 4)));
+    all.push_back(Png("png-palette-8.png", GreyImage(), PngOf(PngColour::Palette, 8)));
+    all.push_back(Png("png-palette-4-trns.png", AlphaPerColour(SixteenColourImage()),
+                      PngOf(PngColour::Palette, 4)));
+    all.push_back(Png("png-palette-8-trns.png", AlphaPerColour(GreyImage()),
+                      PngOf(PngColour::Palette, 8)));
+    all.push_back(Png("png-grey-alpha-8.png", GreyAlpha(AlphaImage(5, 3)), PngOf(PngColour::GreyAlpha, 8)));
+    all.push_back(Png("png-grey-alpha-16.png", GreyAlpha(AlphaImage(13, 5)),
+                      PngOf(PngColour::GreyAlpha, 16)));
+    all.push_back(Png("png-rgba-8.png", AlphaImage(5, 3), PngOf(PngColour::Rgba, 8)));
+    all.push_back(Png("png-rgba-16.png", AlphaImage(13, 5), PngOf(PngColour::Rgba, 16)));
+}
+
+// Pictures smaller than the interlace's 8 x 8 cell leave some passes empty.
+void AddPngInterlacedAndOddSizes(std::vector<TestPicture>& all)
+{
+    all.push_back(Png("png-rgba-8-interlaced.png", AlphaImage(33, 17), PngOf(PngColour::Rgba, 8, true)));
+    all.push_back(Png("png-palette-4-interlaced.png", AlphaPerColour(SixteenColourImage()),
+                      PngOf(PngColour::Palette, 4, true)));
+    all.push_back(Png("png-grey-16-interlaced.png", GreyImage(), PngOf(PngColour::Grey, 16, true)));
+    all.push_back(Png("png-grey-1-interlaced.png", GreyLevels(7, 5, 1), PngOf(PngColour::Grey, 1, true)));
+    all.push_back(Png("png-rgb-8-1x1-interlaced.png", Literal(1, 1, {kBlue}), PngOf(PngColour::Rgb, 8, true)));
+    all.push_back(Png("png-rgba-8-1x1.png", AlphaImage(1, 1), PngOf(PngColour::Rgba, 8)));
+    all.push_back(Png("png-rgb-8-1x9.png", AlphaImage(1, 9), PngOf(PngColour::Rgb, 8)));
+    all.push_back(Png("png-grey-2-9x1.png", GreyLevels(9, 1, 2), PngOf(PngColour::Grey, 2)));
+}
+
+TgaVariant TgaOf(TgaType type, int bits, TgaOrigin origin = TgaOrigin::BottomLeft)
+{
+    TgaVariant v;
+    v.type = type;
+    v.bits = bits;
+    v.origin = origin;
+    return v;
+}
+
+TgaVariant Mapped(TgaType type, int bits, int mapBits, std::uint16_t firstIndex = 0)
+{
+    TgaVariant v = TgaOf(type, bits);
+    v.mapBits = mapBits;
+    v.firstIndex = firstIndex;
+    return v;
+}
+
+TgaVariant AlphaBitsOf(TgaVariant v, int alphaBits)
+{
+    v.alphaBits = alphaBits;
+    return v;
+}
+
+TgaVariant WithFooter(TgaVariant v, std::string id)
+{
+    v.footer = true;
+    v.id = std::move(id);
+    return v;
+}
+
+TestPicture Tga(std::string name, const Image& image, const TgaVariant& variant)
+{
+    TgaPicture tga = EncodeTga(image, variant);
+    return {std::move(name), std::move(tga.bytes), std::move(tga.expected), 0};
+}
+
+void AddTgaDirect(std::vector<TestPicture>& all)
+{
+    const Image colours = ColourImage();
+    const Image alpha = AlphaImage(19, 3);
+    all.push_back(Tga("tga-24-bottom-left.tga", colours, TgaOf(TgaType::Direct, 24)));
+    all.push_back(Tga("tga-24-top-left.tga", colours, TgaOf(TgaType::Direct, 24, TgaOrigin::TopLeft)));
+    all.push_back(Tga("tga-24-bottom-right.tga", colours, TgaOf(TgaType::Direct, 24, TgaOrigin::BottomRight)));
+    all.push_back(Tga("tga-24-top-right.tga", colours, TgaOf(TgaType::Direct, 24, TgaOrigin::TopRight)));
+    all.push_back(Tga("tga-24-wide.tga", AlphaImage(37, 2), TgaOf(TgaType::Direct, 24)));
+    all.push_back(Tga("tga-32-alpha.tga", alpha, TgaOf(TgaType::Direct, 32)));
+    all.push_back(Tga("tga-32-no-alpha-bits.tga", alpha, AlphaBitsOf(TgaOf(TgaType::Direct, 32), 0)));
+    all.push_back(Tga("tga-16-alpha-bit.tga", alpha, TgaOf(TgaType::Direct, 16)));
+    all.push_back(Tga("tga-16-no-alpha-bits.tga", alpha, AlphaBitsOf(TgaOf(TgaType::Direct, 16), 0)));
+    all.push_back(Tga("tga-15.tga", colours, TgaOf(TgaType::Direct, 15)));
+    all.push_back(Tga("tga-24-1x1.tga", Literal(1, 1, {kRed}), TgaOf(TgaType::Direct, 24)));
+    all.push_back(Tga("tga-32-1x9.tga", AlphaImage(1, 9), TgaOf(TgaType::Direct, 32, TgaOrigin::TopRight)));
+    all.push_back(Tga("tga-24-9x1.tga", AlphaImage(9, 1), TgaOf(TgaType::Direct, 24, TgaOrigin::BottomRight)));
+    all.push_back(Tga("TGA-FOOTER-ID.TGA", colours, WithFooter(TgaOf(TgaType::Direct, 24), "Orvex test")));
+}
+
+void AddTgaMappedAndGrey(std::vector<TestPicture>& all)
+{
+    const Image sixteen = SixteenColourImage();
+    const Image sixteenAlpha = AlphaPerColour(sixteen);
+    all.push_back(Tga("tga-mapped-8-map24.tga", sixteen, Mapped(TgaType::Mapped, 8, 24)));
+    all.push_back(Tga("tga-mapped-8-map32.tga", sixteenAlpha, Mapped(TgaType::Mapped, 8, 32)));
+    all.push_back(Tga("tga-mapped-8-map16.tga", sixteenAlpha, Mapped(TgaType::Mapped, 8, 16)));
+    all.push_back(Tga("tga-mapped-8-map15-first-40.tga", sixteen, Mapped(TgaType::Mapped, 8, 15, 40)));
+    all.push_back(Tga("tga-mapped-16-first-300.tga", sixteen, Mapped(TgaType::Mapped, 16, 24, 300)));
+    all.push_back(Tga("tga-grey-8.tga", GreyImage(), TgaOf(TgaType::Grey, 8)));
+    all.push_back(Tga("tga-grey-16-alpha.tga", GreyAlpha(AlphaImage(13, 5)), TgaOf(TgaType::Grey, 16, TgaOrigin::TopLeft)));
+}
+
+// Runs across rows wherever pixels repeat: the two-colour picture repeats
+// at the ends of its rows, the grey levels throughout.
+void AddTgaRle(std::vector<TestPicture>& all)
+{
+    const Image two = TwoColourImage();
+    all.push_back(Tga("tga-rle-24.tga", two, TgaOf(TgaType::RleDirect, 24)));
+    all.push_back(Tga("tga-rle-24-top-right.tga", two, TgaOf(TgaType::RleDirect, 24, TgaOrigin::TopRight)));
+    all.push_back(Tga("tga-rle-32-alpha.tga", AlphaImage(19, 3), TgaOf(TgaType::RleDirect, 32)));
+    all.push_back(Tga("tga-rle-16.tga", two, TgaOf(TgaType::RleDirect, 16, TgaOrigin::TopLeft)));
+    all.push_back(Tga("tga-rle-long-runs.tga", Literal(300, 2, std::vector<std::uint32_t>(600, kGreen)),
+                      TgaOf(TgaType::RleDirect, 24)));
+    all.push_back(Tga("tga-rle-mapped.tga", AlphaPerColour(SixteenColourImage()),
+                      Mapped(TgaType::RleMapped, 8, 32)));
+    all.push_back(Tga("tga-rle-grey.tga", GreyLevels(13, 5, 2), TgaOf(TgaType::RleGrey, 8, TgaOrigin::BottomRight)));
+    all.push_back(Tga("tga-rle-footer.tga", two, WithFooter(TgaOf(TgaType::RleDirect, 32), "")));
+}
+
 }  // namespace
 
 std::vector<TestPicture> TestPictures()
@@ -220,6 +384,11 @@ std::vector<TestPicture> TestPictures()
     AddRle(all);
     AddEmpty(all);
     AddJpeg(all);
+    AddPngColourTypes(all);
+    AddPngInterlacedAndOddSizes(all);
+    AddTgaDirect(all);
+    AddTgaMappedAndGrey(all);
+    AddTgaRle(all);
     return all;
 }
 

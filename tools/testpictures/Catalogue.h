@@ -10,7 +10,7 @@
 struct TestPicture {
     std::string fileName;
     Bytes bytes;
-    Image expected;
+    Image expected;     // with the file's own alpha; LoadTexture gives 255 throughout
     int tolerance = 0;  // largest channel difference allowed, for JPEG
 };
 

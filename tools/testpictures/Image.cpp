@@ -1,5 +1,6 @@
 #include "Image.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -101,6 +102,17 @@ Image LargeImage(int size)
     return image;
 }
 
+Image LargeBlocksImage(int size)
+{
+    Image image = Make(size, size);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const std::uint32_t block = Hash(x / 12, y / 9);
+            image.pixels[std::size_t(y) * size + x] = Rgb(block & 0xFF, block >> 8 & 0xFF, block >> 16 & 0xFF);
+        }
+    return image;
+}
+
 Image LargePaletteImage(int size)
 {
     Image image = Make(size, size);
@@ -119,4 +131,46 @@ Image Quantised(const Image& image, int redBits, int greenBits, int blueBits)
         word = Rgb(Widen(RedOf(word), redBits), Widen(GreenOf(word), greenBits),
                    Widen(BlueOf(word), blueBits));
     return out;
+}
+
+Image AlphaImage(int width, int height)
+{
+    Image image = Make(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const std::uint32_t h = Hash(x, y);
+            image.pixels[std::size_t(y) * width + x] =
+                Rgba(h & 0xFF, h >> 8 & 0xFF, (x * 40 + y * 9) & 0xFF, (x * 23 + y * 61 + 5) & 0xFF);
+        }
+    return image;
+}
+
+Image GreyLevels(int width, int height, int bits)
+{
+    Image image = Make(width, height);
+    const std::uint32_t top = (1u << bits) - 1;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const std::uint32_t level = static_cast<std::uint32_t>(x * 3 + y * 5) % (top + 1);
+            const std::uint32_t grey = level * 255 / top;
+            image.pixels[std::size_t(y) * width + x] = Rgb(grey, grey, grey);
+        }
+    return image;
+}
+
+Image Opaque(const Image& image)
+{
+    Image out = image;
+    for (auto& word : out.pixels)
+        word |= 0xFF000000u;
+    return out;
+}
+
+std::vector<std::uint32_t> ColoursOf(const Image& image)
+{
+    std::vector<std::uint32_t> colours;
+    for (std::uint32_t word : image.pixels)
+        if (std::find(colours.begin(), colours.end(), word) == colours.end())
+            colours.push_back(word);
+    return colours;
 }

@@ -19,9 +19,16 @@ constexpr std::uint32_t Rgb(std::uint32_t red, std::uint32_t green, std::uint32_
     return red | green << 8 | blue << 16 | 0xFF000000u;
 }
 
+constexpr std::uint32_t Rgba(std::uint32_t red, std::uint32_t green, std::uint32_t blue,
+                             std::uint32_t alpha)
+{
+    return red | green << 8 | blue << 16 | alpha << 24;
+}
+
 constexpr std::uint8_t RedOf(std::uint32_t word) { return word & 0xFF; }
 constexpr std::uint8_t GreenOf(std::uint32_t word) { return word >> 8 & 0xFF; }
 constexpr std::uint8_t BlueOf(std::uint32_t word) { return word >> 16 & 0xFF; }
+constexpr std::uint8_t AlphaOf(std::uint32_t word) { return word >> 24; }
 
 // 2 x 2: red, green on top; blue, white below.
 Image QuadImage();
@@ -37,8 +44,20 @@ Image GreyImage();
 Image SmoothImage();
 // A large picture of gradients with fine texture, for benchmarks.
 Image LargeImage(int size);
+// A large picture of flat blocks a few pixels wide, as drawn textures
+// have them: run-length encoding packs it well. For benchmarks.
+Image LargeBlocksImage(int size);
 // A large picture of at most 256 colours, for benchmarks.
 Image LargePaletteImage(int size);
+
+// width x height of distinct colours and alphas from 0 to 255.
+Image AlphaImage(int width, int height);
+// width x height of the greys that bits-deep samples hold exactly.
+Image GreyLevels(int width, int height, int bits);
+// The picture's distinct words in order of first appearance.
+std::vector<std::uint32_t> ColoursOf(const Image& image);
+// The picture with alpha 255 in every pixel.
+Image Opaque(const Image& image);
 
 // Every colour channel cut to the given bit counts and widened back to 8
 // bits the exact way, v * 255 / (2^bits - 1) rounded.

@@ -1,0 +1,207 @@
+#include "PngReader.h"
+
+#include "PictureFaults.h"
+
+#include <png.h>
+
+#include <cstdio>
+#include <cstring>
+
+namespace orvex {
+
+namespace {
+
+// libpng reads the picture's stream in pieces of this size, and in
+// smaller ones for the last row, so that little is read ahead of its end.
+constexpr std::size_t kStreamPiece = 8192;
+constexpr std::size_t kLastRowPiece = 256;
+
+// The file in memory, as libpng reads it, up to a limit: the whole file
+// at first, then what the picture's stream and at last its last row may
+// take (LimitToPicture, LimitToLastRow).
+struct MemorySource {
+    const std::uint8_t* data;
+    std::size_t size;
+    std::size_t offset;
+    std::size_t limit;
+};
+
+// Why a decode was abandoned: libpng's message, or memory for the
+// picture. libpng names some faults in warnings just before the error
+// that ends the decode ("Invalid IHDR data" after the field it found
+// wrong), so the first warning goes with the message.
+struct PngTrap {
+    bool outOfMemory;
+    char message[256];
+    char firstWarning[128];
+};
+
+void ReadFromMemory(png_structp png, png_bytep out, std::size_t count)
+{
+    MemorySource& source = *static_cast<MemorySource*>(png_get_io_ptr(png));
+    if (count > source.size - source.offset)
+        png_error(png, "the PNG file ends too early");
+    if (count > source.limit - source.offset)
+        png_error(png, "the picture's stream holds more data than the picture");
+    std::memcpy(out, source.data + source.offset, count);
+    source.offset += count;
+}
+
+[[noreturn]] void AbandonDecode(png_structp png, png_const_charp message)
+{
+    PngTrap& trap = *static_cast<PngTrap*>(png_get_error_ptr(png));
+    if (trap.firstWarning[0])
+        std::snprintf(trap.message, sizeof trap.message, "%s (%s)", message, trap.firstWarning);
+    else
+        std::snprintf(trap.message, sizeof trap.message, "%s", message);
+    png_longjmp(png, 1);
+}
+
+// With every chunk libpng could warn about skipped and every CRC error
+// fatal, a warning alone fails nothing: what is left are remarks on data
+// beyond the picture's end, and the details of an error to come.
+void KeepFirstWarning(png_structp png, png_const_charp message)
+{
+    PngTrap& trap = *static_cast<PngTrap*>(png_get_error_ptr(png));
+    if (!trap.firstWarning[0])
+        std::snprintf(trap.firstWarning, sizeof trap.firstWarning, "%s", message);
+}
+
+// Set before the first chunk is read. Only the chunks that make the
+// pixels are handled; the others, colour profiles and compressed text
+// among them, are skipped without being inflated, so they cost their own
+// bytes and no more.
+void SetLimits(png_structp png)
+{
+    png_set_user_limits(png, static_cast<png_uint_32>(kMaxPictureSide),
+                        static_cast<png_uint_32>(kMaxPictureSide));
+    png_set_chunk_malloc_max(png, kMaxPngChunkMemory);
+    png_set_chunk_cache_max(png, 128);
+    png_set_crc_action(png, PNG_CRC_ERROR_QUIT, PNG_CRC_ERROR_QUIT);
+    png_set_option(png, PNG_IGNORE_ADLER32, 0);  // a yes or no, not PNG_OPTION_OFF
+    // Faults libpng would otherwise only warn about fail the load: a wrong
+    // Adler-32 at the stream's end, more data than the picture holds (which
+    // would be inflated to the end, however long).
+    png_set_benign_errors(png, 0);
+    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
+}
+
+// Every colour type and depth to 8-bit red, green, blue, alpha.
+void SetRgbaTransforms(png_structp png)
+{
+    png_set_expand(png);
+    png_set_strip_16(png);
+    png_set_gray_to_rgb(png);
+    png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
+}
+
+bool HasAlpha(png_structp png, png_infop info)
+{
+    return (png_get_color_type(png, info) & PNG_COLOR_MASK_ALPHA) != 0 ||
+           png_get_valid(png, info, PNG_INFO_tRNS) != 0;
+}
+
+// The most of the file libpng may read for the picture's stream: twice
+// the rows it holds, filter bytes and interlacing included, and the
+// pieces libpng reads ahead. No encoder writes more, as even data stored
+// uncompressed takes only a few bytes beyond itself; more is a stream of
+// blocks that inflate to nothing, which would cost time for as long as
+// the file goes on.
+void LimitToPicture(MemorySource& source, std::size_t fileRowBytes, std::size_t rows)
+{
+    const std::size_t allowance = 4 * kStreamPiece + 2 * (fileRowBytes + 8) * rows;
+    if (allowance < source.size - source.offset)
+        source.limit = source.offset + allowance;
+}
+
+// Once the last row is read libpng inflates whatever is left of the
+// stream, to its end, however long. Before that row the file is cut to
+// what the row can take: its data stored uncompressed, even in chunks of
+// a few bytes each, and the small pieces libpng then reads ahead. A
+// longer rest is refused after a moment's inflating (of what libpng had
+// read ahead before, at most one piece) instead of at the end of it.
+void LimitToLastRow(MemorySource& source, png_structp png, std::size_t fileRowBytes)
+{
+    png_set_compression_buffer_size(png, kLastRowPiece);
+    const std::size_t allowance = 4 * kLastRowPiece + 4 * (fileRowBytes + 1);
+    if (allowance < source.limit - source.offset)
+        source.limit = source.offset + allowance;
+}
+
+void MakeOpaque(std::uint32_t* row, std::size_t width)
+{
+    for (std::size_t x = 0; x < width; ++x)
+        row[x] |= 0xFF000000u;
+}
+
+// Runs libpng between setjmp and the longjmp of its error function, so
+// this frame holds only plain values: nothing here needs a destructor.
+std::uint32_t* DecodeWithLibpng(MemorySource& source, PictureAlpha alpha, PngTrap& trap,
+                                int* width, int* height)
+{
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &trap, AbandonDecode, KeepFirstWarning);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!info) {
+        png_destroy_read_struct(&png, nullptr, nullptr);
+        trap.outOfMemory = true;
+        return nullptr;
+    }
+    std::uint32_t* volatile pixels = nullptr;
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        delete[] pixels;
+        return nullptr;
+    }
+    SetLimits(png);
+    png_set_compression_buffer_size(png, kStreamPiece);
+    png_set_read_fn(png, &source, ReadFromMemory);
+    png_read_info(png, info);
+    const std::size_t columns = png_get_image_width(png, info);
+    const std::size_t rows = png_get_image_height(png, info);
+    const std::size_t fileRowBytes = png_get_rowbytes(png, info);
+    LimitToPicture(source, fileRowBytes, rows);
+    const bool makeOpaque = alpha == PictureAlpha::Opaque && HasAlpha(png, info);
+    SetRgbaTransforms(png);
+    const int passes = png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    if (png_get_rowbytes(png, info) != columns * 4)
+        png_error(png, "unexpected row size after the transforms");
+    pixels = NewPixels(columns * rows);
+    if (!pixels) {
+        trap.outOfMemory = true;
+        png_longjmp(png, 1);
+    }
+    for (int pass = 0; pass < passes; ++pass)
+        for (std::size_t y = 0; y < rows; ++y) {
+            std::uint32_t* row = pixels + y * columns;
+            if (pass == passes - 1 && y == rows - 1)
+                LimitToLastRow(source, png, fileRowBytes);
+            png_read_row(png, reinterpret_cast<png_bytep>(row), nullptr);
+            if (makeOpaque && pass == passes - 1)
+                MakeOpaque(row, columns);
+        }
+    png_destroy_read_struct(&png, &info, nullptr);
+    *width = static_cast<int>(columns);
+    *height = static_cast<int>(rows);
+    return pixels;
+}
+
+}  // namespace
+
+PictureStatus DecodePng(ByteView file, PictureAlpha alpha, Picture& picture)
+{
+    MemorySource source{file.At(0), file.Size(), 0, file.Size()};
+    PngTrap trap{};
+    int width = 0;
+    int height = 0;
+    std::uint32_t* pixels = DecodeWithLibpng(source, alpha, trap, &width, &height);
+    if (!pixels)
+        return trap.outOfMemory ? Refused(PictureFault::OutOfMemory)
+                                : Refused(PictureFault::Png, trap.message);
+    picture.pixels.reset(pixels);
+    picture.width = width;
+    picture.height = height;
+    return {};
+}
+
+}  // namespace orvex
