@@ -2,6 +2,7 @@
 # `make run` and `make test` work on a fresh Debian 12 machine.
 
 BUILD        := build
+WINDOWS      := build-windows
 JOBS         := $(shell nproc)
 WITH_DISPLAY := tools/with-display.sh
 
@@ -9,7 +10,7 @@ WITH_DISPLAY := tools/with-display.sh
 # Keeps the build log free of the sub-makes' "Entering directory" lines.
 MAKEFLAGS += --no-print-directory
 
-.PHONY: deps deps-build deps-test deps-docs build build-tests run test fuzz bench docs clean
+.PHONY: deps deps-build deps-test deps-docs deps-windows build build-tests windows run test fuzz bench docs clean
 
 # Each target installs the packages of its own profile only: running the
 # demo needs no test tools.
@@ -20,6 +21,8 @@ deps-test:
 	tools/install-deps.sh test
 deps-docs:
 	tools/install-deps.sh docs
+deps-windows:
+	tools/install-deps.sh windows
 
 # The library, the demo, the examples and the tools, without the tests and
 # benchmarks, whose packages the build profile does not install.
@@ -31,6 +34,12 @@ build: deps-build
 build-tests: deps-test
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVEX_BUILD_TESTS=ON -DORVEX_BUILD_BENCH=ON
 	cmake --build $(BUILD) -j$(JOBS)
+
+# Cross-built for 64-bit Windows with mingw-w64, the tests included.
+windows: deps-windows
+	cmake -S . -B $(WINDOWS) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
+	  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVEX_BUILD_TESTS=ON
+	cmake --build $(WINDOWS) -j$(JOBS)
 
 # The demo loads its default textures from the working folder.
 run: build
