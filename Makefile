@@ -35,7 +35,8 @@ build-tests: deps-test
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVEX_BUILD_TESTS=ON -DORVEX_BUILD_BENCH=ON
 	cmake --build $(BUILD) -j$(JOBS)
 
-# Cross-built for 64-bit Windows with mingw-w64, the tests included.
+# Cross-built for 64-bit Windows with mingw-w64, the tests included, which
+# `make test` runs under wine.
 windows: deps-windows
 	cmake -S . -B $(WINDOWS) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
 	  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVEX_BUILD_TESTS=ON
@@ -48,9 +49,11 @@ run: build
 	cd run && exec ../$(BUILD)/demo/orvex-demo
 
 # A build that registers no test fails rather than passing empty. The sanitizer
-# and fuzz scripts join the run once they exist.
-test: build-tests
+# and fuzz scripts join the run once they exist. The Windows build's tests run
+# after the Linux suite, under wine on the same kind of private display.
+test: build-tests windows
 	$(WITH_DISPLAY) ctest --test-dir $(BUILD) --output-on-failure --no-tests=error -j$(JOBS)
+	$(WITH_DISPLAY) tools/wine-tests.sh $(WINDOWS)
 	if [ -f tools/sanitize-tests.sh ]; then $(WITH_DISPLAY) bash tools/sanitize-tests.sh; fi
 	if [ -f tools/fuzz.sh ]; then $(WITH_DISPLAY) bash tools/fuzz.sh 30; fi
 
