@@ -6,6 +6,7 @@
 
 enum class JpegKind {
     Baseline,
+    Baseline420,            // chroma halved both ways, as cameras and most writers store it
     Progressive,
     Grey,
     AdobeCmyk,
@@ -15,8 +16,8 @@ enum class JpegKind {
     ArithmeticProgressive,
 };
 
-// Quality 95 without chroma subsampling, so that decoded pixels stay close
-// to the picture. Ink files carry the picture as inverted CMYK, the way
+// Quality 95 without chroma subsampling (but for Baseline420), so that
+// decoded pixels stay close to the picture. Ink files carry the picture as inverted CMYK, the way
 // Adobe writers store it, with black taking the darkest part; plain CMYK
 // files store the inks as they are, without the Adobe marker.
 Bytes EncodeJpeg(const Image& image, JpegKind kind, int quality = 95);
