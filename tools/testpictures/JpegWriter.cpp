@@ -11,7 +11,7 @@ namespace {
 bool IsRgb(JpegKind kind)
 {
     return kind == JpegKind::Baseline || kind == JpegKind::Baseline420 ||
-           kind == JpegKind::Progressive ||
+           kind == JpegKind::Restarts || kind == JpegKind::Progressive ||
            kind == JpegKind::Arithmetic || kind == JpegKind::ArithmeticProgressive;
 }
 
@@ -97,6 +97,8 @@ Bytes EncodeJpeg(const Image& image, JpegKind kind, int quality)
         KeepFullChroma(info);
     if (IsProgressive(kind))
         jpeg_simple_progression(&info);
+    if (kind == JpegKind::Restarts)
+        info.restart_interval = 1;
     info.arith_code = kind == JpegKind::Arithmetic || kind == JpegKind::ArithmeticProgressive;
     jpeg_start_compress(&info, TRUE);
     while (info.next_scanline < info.image_height) {

@@ -7,6 +7,7 @@
 enum class JpegKind {
     Baseline,
     Baseline420,            // chroma halved both ways, as cameras and most writers store it
+    Restarts,               // baseline with a restart marker after every MCU
     Progressive,
     Grey,
     AdobeCmyk,
