@@ -50,14 +50,16 @@ bool MakeDecoder(const JpegHuffmanTable& table, bool dc, HuffmanDecoder& decoder
         decoder.largest[length] = -1;
         if (codes) {
             decoder.offset[length] = index - code;
-            for (int i = 0; i < codes; ++i, ++index, ++code)
+            for (int i = 0; i < codes; ++i, ++index, ++code) {
+                // Too many codes for the length; the code of all ones is
+                // not a code either.
+                if (code >= (std::int32_t{1} << length) - 1)
+                    return false;
                 if (length <= kFastBits)
                     AddFastCode(decoder, code, length, decoder.symbols[index]);
+            }
             decoder.largest[length] = code - 1;
         }
-        // The code of all ones is not a code.
-        if (code >= (std::int32_t{1} << length))
-            return false;
         code <<= 1;
     }
     decoder.largest[17] = 0x7FFFFFFF;
