@@ -87,6 +87,22 @@ Bytes RestartRenumbered(std::uint8_t number)
     return bytes;
 }
 
+// The first Huffman table with two codes of one bit, which leave no room
+// for the others: two of its three-bit codes move there, so that the table
+// keeps its size.
+Bytes OverfullHuffmanTable()
+{
+    Bytes bytes = CatalogueBytes("smooth.jpg");
+    for (std::size_t i = 0; i + 21 < bytes.size(); ++i)
+        if (bytes[i] == 0xFF && bytes[i + 1] == 0xC4 && bytes[i + 7] >= 2) {
+            bytes[i + 5] += 2;  // the counts follow the length and the table's class and slot
+            bytes[i + 7] -= 2;
+            return bytes;
+        }
+    ADD_FAILURE() << "no Huffman table with two three-bit codes";
+    return bytes;
+}
+
 Bytes Inserted(const char* fileName, std::size_t at, std::vector<std::uint8_t> extra)
 {
     Bytes bytes = CatalogueBytes(fileName);
@@ -162,6 +178,8 @@ INSTANTIATE_TEST_SUITE_P(
                     }},
         RefusalCase{"MarkerInsideTheScan", "Corrupt JPEG data: premature end of data segment",
                     [] { return ScanPatched("smooth.jpg", {0xFF, 0xC4}); }},
+        RefusalCase{"OverfullHuffmanTable", "Bogus Huffman table definition",
+                    [] { return OverfullHuffmanTable(); }},
         RefusalCase{"RestartOutOfOrder", "Corrupt JPEG data: found marker 0xd1 instead of RST0",
                     [] { return RestartRenumbered(1); }},
         RefusalCase{"ProgressiveBeyondWorkingMemory",
