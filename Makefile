@@ -2,6 +2,7 @@
 # `make run` and `make test` work on a fresh Debian 12 machine.
 
 BUILD        := build
+WINDOWS      := build-windows
 JOBS         := $(shell nproc)
 WITH_DISPLAY := tools/with-display.sh
 
@@ -9,7 +10,7 @@ WITH_DISPLAY := tools/with-display.sh
 # Keeps the build log free of the sub-makes' "Entering directory" lines.
 MAKEFLAGS += --no-print-directory
 
-.PHONY: deps deps-build deps-package deps-test deps-docs build build-tests run test fuzz bench docs package clean
+.PHONY: deps deps-build deps-package deps-test deps-docs deps-windows build build-tests windows run test fuzz bench docs package clean
 
 # Each target installs the packages of its own profile only: running the
 # demo needs no test tools.
@@ -22,6 +23,8 @@ deps-test:
 	@tools/install-deps.sh test
 deps-docs:
 	@tools/install-deps.sh docs
+deps-windows:
+	@tools/install-deps.sh windows
 
 # The library, the demo, the examples and the tools, without the tests and
 # benchmarks, whose packages the build profile does not install.
@@ -44,21 +47,33 @@ run: deps-build
 	@cp -f $(BUILD)/textures/* run/
 	@cd run && exec ../$(BUILD)/demo/orvex-demo
 
+# Cross-built for 64-bit Windows with mingw-w64, the tests included, which
+# `make test` runs under wine.
+windows: deps-windows
+	cmake -S . -B $(WINDOWS) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
+	  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVEX_BUILD_TESTS=ON
+	cmake --build $(WINDOWS) -j$(JOBS)
+
 # A build that registers no test fails rather than passing empty. The sanitizer
-# and fuzz scripts join the run once they exist.
-test: build-tests
+# and fuzz scripts join the run once they exist. The Windows build's tests run
+# after the Linux ones, under wine on the same kind of private display.
+test: build-tests windows
 	$(WITH_DISPLAY) ctest --test-dir $(BUILD) --output-on-failure --no-tests=error -j$(JOBS)
 	if [ -f tools/sanitize-tests.sh ]; then $(WITH_DISPLAY) bash tools/sanitize-tests.sh; fi
 	if [ -f tools/fuzz.sh ]; then $(WITH_DISPLAY) bash tools/fuzz.sh 30; fi
+	$(WITH_DISPLAY) tools/wine-tests.sh $(WINDOWS)
 
 fuzz: deps-test
 	$(WITH_DISPLAY) bash tools/fuzz.sh 600
 
 # Runs every benchmark program the build made, one after another, on one
-# display, keeps their output in $(BUILD)/bench/log and prints one table of
-# every figure beside its reference. Fails when a program failed.
-bench: build-tests
+# display, then the Windows build's decoders under wine beside Linux's, keeps
+# their output in $(BUILD)/bench/log and prints one table of every figure
+# beside its reference. Fails when a program failed.
+bench: build-tests windows
 	status=0; $(WITH_DISPLAY) bench/run-all.sh $(BUILD)/bench || status=$$?; \
+	$(WITH_DISPLAY) bench/wine-decoders.sh $(BUILD) $(WINDOWS) >>$(BUILD)/bench/log \
+	  || { status=1; printf 'BENCH-FAILED\twine-decoders\t1\n' >>$(BUILD)/bench/log; }; \
 	echo; bench/table.sh $(BUILD)/bench/log; exit $$status
 
 # The API reference of the public headers, in $(BUILD)/docs/html. A

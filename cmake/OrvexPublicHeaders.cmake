@@ -1,6 +1,10 @@
 # The headers a user's code includes, by path in the source tree: they are
 # installed, gathered into the build's include/orvex/ and documented by the
-# reference. The generated OrvexVersion.h joins them.
+# reference. The generated OrvexVersion.h joins them. A build without the
+# platform layer (ORVEX_WITH_PLATFORM off) has the readers' header only.
+set(ORVEX_READER_HEADERS
+  texture/PictureReaders.h
+)
 set(ORVEX_PUBLIC_HEADERS
   platform/Application.h
   platform/Component.h
@@ -14,5 +18,8 @@ set(ORVEX_PUBLIC_HEADERS
   orvex/Orvex.h
   texture/Teksturowanie.h
   texture/GLTexture.h
-  texture/PictureReaders.h
+  ${ORVEX_READER_HEADERS}
 )
+if(NOT ORVEX_WITH_PLATFORM)
+  set(ORVEX_PUBLIC_HEADERS ${ORVEX_READER_HEADERS})
+endif()

@@ -2,7 +2,9 @@
 #pragma once
 
 #include "ByteView.h"
+#ifndef _WIN32
 #include "MappingGuard.h"
+#endif
 
 #include <cstddef>
 #include <cstdint>
@@ -16,7 +18,10 @@ namespace orvex {
 // gigabytes, or a huge sparse file, is as cheap as the bytes read from it.
 // A file system that cannot map files, or a mapping refused for want of
 // memory, gets the file read whole instead. A file cut short while it is
-// mapped shows zeros where its lost pages were, and Shortened says so.
+// mapped shows zeros where its lost pages were, and Shortened says so. On
+// Windows (FileBytesWin32.cpp) files on disk are mapped through the Win32
+// platform code, and nothing else opens; there the system itself refuses
+// to cut short a file while a view of it is mapped.
 class FileBytes {
 public:
     FileBytes() = default;
@@ -41,15 +46,18 @@ public:
 
 private:
     void Release();
-    bool ReadWhole(int fd, std::size_t size);
 
     const std::uint8_t* data_ = nullptr;
     std::size_t size_ = 0;
     bool mapped_ = false;
     bool outOfMemory_ = false;
+#ifndef _WIN32
+    bool ReadWhole(int fd, std::size_t size);
+
     int mappedFile_ = -1;  // open while mapped, for its current size
     MappingGuard guard_;
     std::unique_ptr<std::uint8_t[]> copy_;
+#endif
 };
 
 }  // namespace orvex

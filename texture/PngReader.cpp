@@ -1,6 +1,7 @@
 #include "PngReader.h"
 
 #include "PictureFaults.h"
+#include "PngHeader.h"
 
 #include <png.h>
 
@@ -13,7 +14,7 @@ namespace {
 
 // libpng reads the picture's stream in pieces of this size, and in
 // smaller ones for the last row, so that little is read ahead of its end.
-constexpr std::size_t kStreamPiece = 8192;
+constexpr std::size_t kStreamPiece = kPngStreamPiece;
 constexpr std::size_t kLastRowPiece = 256;
 
 // The file in memory, as libpng reads it, up to a limit: the whole file
@@ -101,15 +102,10 @@ bool HasAlpha(png_structp png, png_infop info)
            png_get_valid(png, info, PNG_INFO_tRNS) != 0;
 }
 
-// The most of the file libpng may read for the picture's stream: twice
-// the rows it holds, filter bytes and interlacing included, and the
-// pieces libpng reads ahead. No encoder writes more, as even data stored
-// uncompressed takes only a few bytes beyond itself; more is a stream of
-// blocks that inflate to nothing, which would cost time for as long as
-// the file goes on.
+// The most of the file libpng may read for the picture's stream.
 void LimitToPicture(MemorySource& source, std::size_t fileRowBytes, std::size_t rows)
 {
-    const std::size_t allowance = 4 * kStreamPiece + 2 * (fileRowBytes + 8) * rows;
+    const std::uint64_t allowance = PngStreamAllowance(fileRowBytes, rows);
     if (allowance < source.size - source.offset)
         source.limit = source.offset + allowance;
 }

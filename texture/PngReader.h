@@ -1,4 +1,7 @@
-// PNG files through libpng. A build for a system with a codec of its own
+// PNG files through libpng (PngReader.cpp), or on Windows through the
+// system's codec behind our own walk of the chunks (PngReaderWic.cpp),
+// with the same size policy and, where they can be told, the same reasons.
+// A build for a system with a codec of its own
 // puts another file with this one function in this file's place.
 #pragma once
 

@@ -19,12 +19,15 @@ readers="bmp jpeg png tga"
 
 cmake -S "$root" -B "$build" -DORVEX_FUZZ=ON -DORVEX_BUILD_TESTS=OFF -DORVEX_BUILD_BENCH=OFF -DORVEX_BUILD_DEMO=OFF -DORVEX_BUILD_EXAMPLES=OFF \
     -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo
-targets=""
-for reader in $readers; do
-    targets="$targets fuzz_texture_$reader"
+# Each target as PROGRAM:SEEDS: the readers' own, and the Windows JPEG
+# reader's marker walk, which starts from the JPEG seeds too.
+targets="texture_bmp:bmp texture_jpeg:jpeg texture_png:png texture_tga:tga jpeg_markers:jpeg"
+programs=""
+for target in $targets; do
+    programs="$programs fuzz_${target%%:*}"
 done
 # shellcheck disable=SC2086 # one word a target
-cmake --build "$build" --target $targets orvex_testpictures -j "$jobs"
+cmake --build "$build" --target $programs orvex_testpictures -j "$jobs"
 
 seeds="$build/fuzz-seeds"
 rm -rf "$seeds"
@@ -51,26 +54,28 @@ rss_limit_mb=2560
 
 # Side by side, so that make test waits SECONDS once, not once a target.
 pids=""
-for reader in $readers; do
-    corpus="$build/corpus/$reader"
+for target in $targets; do
+    name=${target%%:*}
+    seed=${target#*:}
+    corpus="$build/corpus/$name"
     mkdir -p "$corpus"
-    echo "== fuzz_texture_$reader for $seconds s (log: $build/logs/$reader.log)"
-    "$build/fuzz/fuzz_texture_$reader" -max_total_time="$seconds" \
+    echo "== fuzz_$name for $seconds s (log: $build/logs/$name.log)"
+    "$build/fuzz/fuzz_$name" -max_total_time="$seconds" \
         -rss_limit_mb="$rss_limit_mb" -malloc_limit_mb="$malloc_limit_mb" -print_final_stats=1 \
-        -artifact_prefix="$build/findings/$reader-" \
-        "$corpus" "$seeds/$reader" >"$build/logs/$reader.log" 2>&1 &
-    pids="$pids $!:$reader"
+        -artifact_prefix="$build/findings/$name-" \
+        "$corpus" "$seeds/$seed" >"$build/logs/$name.log" 2>&1 &
+    pids="$pids $!:$name"
 done
 
 status=0
 for entry in $pids; do
     pid=${entry%%:*}
-    reader=${entry#*:}
+    name=${entry#*:}
     if wait "$pid"; then
-        echo "fuzz_texture_$reader: $(grep -E '^stat::number_of_executed_units' "$build/logs/$reader.log" || echo 'done')"
+        echo "fuzz_$name: $(grep -E '^stat::number_of_executed_units' "$build/logs/$name.log" || echo 'done')"
     else
-        tail -n 40 "$build/logs/$reader.log" >&2
-        echo "fuzz_texture_$reader found a fault; see $build/findings" >&2
+        tail -n 40 "$build/logs/$name.log" >&2
+        echo "fuzz_$name found a fault; see $build/findings" >&2
         status=1
     fi
 done

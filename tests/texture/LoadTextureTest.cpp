@@ -1,10 +1,10 @@
 // Successful loads: every generated picture gives its known pixels, and the
 // extension picks the reader.
+#include "KnownPixels.h"
 #include "TextureTestSupport.h"
 
 #include <algorithm>
 #include <cctype>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 
@@ -36,15 +36,6 @@ std::string ParamName(const ::testing::TestParamInfo<std::string>& info)
     return name;
 }
 
-int LargestChannelDifference(std::uint32_t a, std::uint32_t b)
-{
-    int largest = 0;
-    for (int shift = 0; shift < 24; shift += 8)
-        largest = std::max(largest, std::abs(static_cast<int>(a >> shift & 0xFF) -
-                                             static_cast<int>(b >> shift & 0xFF)));
-    return largest;
-}
-
 class GeneratedPictureTest : public ::testing::TestWithParam<std::string> {};
 
 // The loaded pixels against the catalogue's, alpha 255 throughout or the
@@ -54,16 +45,8 @@ void ExpectKnownPixels(const TestPicture& picture, const LoadResult& result, boo
     ASSERT_NE(result.pixels, nullptr) << result.reason;
     EXPECT_TRUE(result.messages.empty());
     EXPECT_TRUE(result.logLines.empty());
-    ASSERT_EQ(result.width, picture.expected.width);
-    ASSERT_EQ(result.height, picture.expected.height);
-    for (int y = 0; y < result.height; ++y)
-        for (int x = 0; x < result.width; ++x) {
-            const std::uint32_t got = result.pixels[std::size_t(y) * result.width + x];
-            const std::uint32_t want = picture.expected.At(x, y);
-            ASSERT_EQ(got >> 24, fileAlpha ? want >> 24 : 0xFFu) << "alpha at " << x << "," << y;
-            ASSERT_LE(LargestChannelDifference(got, want), picture.tolerance)
-                << "at " << x << "," << y << std::hex << ": got " << got << ", want " << want;
-        }
+    EXPECT_TRUE(HasTheKnownPixels(result.pixels.get(), result.width, result.height, picture,
+                                  fileAlpha));
 }
 
 TEST_P(GeneratedPictureTest, GivesTheKnownPixels)

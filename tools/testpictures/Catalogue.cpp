@@ -1,8 +1,8 @@
 #include "Catalogue.h"
 
 #include "Bombs.h"
-#include "JpegWriter.h"
-#include "PngWriter.h"
+#include "JpegSource.h"
+#include "PngSource.h"
 #include "TgaWriter.h"
 
 #include <fstream>
@@ -67,7 +67,8 @@ TestPicture Bmp(std::string name, const Image& image, const BmpVariant& variant,
 TestPicture Jpeg(std::string name, const Image& image, JpegKind kind, const Image& expected,
                  int tolerance)
 {
-    return {std::move(name), EncodeJpeg(image, kind), expected, tolerance};
+    Bytes bytes = TestJpeg(name, image, kind);
+    return {std::move(name), std::move(bytes), expected, tolerance};
 }
 
 void AddHeaderVersions(std::vector<TestPicture>& all)
@@ -204,6 +205,7 @@ void AddJpeg(std::vector<TestPicture>& all)
     const Image smooth = SmoothImage();
     all.push_back(Jpeg("smooth.jpg", smooth, JpegKind::Baseline, smooth, 6));
     all.push_back(Jpeg("smooth-progressive.jpeg", smooth, JpegKind::Progressive, smooth, 6));
+    all.push_back(Jpeg("smooth-restarts.jpg", smooth, JpegKind::Restarts, smooth, 6));
     all.push_back(Jpeg("smooth-grey.jpe", smooth, JpegKind::Grey, Grey(smooth), 3));
     all.push_back(Jpeg("smooth-cmyk.jpg", smooth, JpegKind::AdobeCmyk, smooth, 8));
     all.push_back(Jpeg("smooth-ycck.jpg", smooth, JpegKind::AdobeYcck, smooth, 8));
@@ -240,7 +242,7 @@ PngVariant PngOf(PngColour colour, int bits, bool interlaced = false, bool key =
 
 TestPicture Png(std::string name, const Image& image, const PngVariant& variant)
 {
-    PngPicture png = EncodePng(image, variant);
+    PngPicture png = TestPng(name, image, variant);
     return {std::move(name), std::move(png.bytes), std::move(png.expected), 0};
 }
 

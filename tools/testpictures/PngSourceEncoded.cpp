@@ -1,0 +1,6 @@
+#include "PngSource.h"
+
+PngPicture TestPng(const std::string&, const Image& image, const PngVariant& variant)
+{
+    return EncodePng(image, variant);
+}
