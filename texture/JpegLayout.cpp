@@ -1,6 +1,7 @@
 #include "JpegLayout.h"
 
 #include "JpegEntropyCheck.h"
+#include "JpegReader.h"
 #include "PictureFaults.h"
 
 #include <algorithm>
@@ -232,7 +233,8 @@ PictureStatus JpegMarkerWalk::ReadScanHeader(const std::uint8_t* segment, std::s
         if (count < layout_.componentCount)
             layout_.buffersWholePicture = true;
     }
-    ++scans_;
+    if (++scans_ > kMaxJpegScans)
+        return TooManyJpegScans();
     scan.dataBegin = at_;
     scan.dataEnd = SkipEntropyData(file_, at_);
     scan.restartInterval = restartInterval_;

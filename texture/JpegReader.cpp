@@ -14,16 +14,6 @@ namespace orvex {
 
 namespace {
 
-// The most scans a file may have. Every scan walks every block of its
-// components once, data or not, so the scans bound the decode's time as
-// the size policy bounds its memory. libjpeg's and libjpeg-turbo's
-// progressive script, which ImageMagick and jpegtran use too, writes 6
-// scans for grey, 10 for YCbCr and 18 for CMYK; mozjpeg's scan search
-// picks its scans from 64 candidates at most. 100 leaves a wide margin
-// above all of them and keeps the worst file inside the size policy to
-// about half a second per 2^24 pixels it claims.
-constexpr int kMaxJpegScans = 100;
-
 // Where a decode ends when it is refused, and why: libjpeg's own message
 // for its errors and warnings, our fault for our refusals.
 struct ErrorTrap {
@@ -178,8 +168,7 @@ PictureStatus RefusalOf(const ErrorTrap& trap, int width, int height)
     if (trap.fault == PictureFault::Jpeg)
         return Refused(trap.fault, trap.message);
     if (trap.fault == PictureFault::TooManyScans)
-        return Refused(trap.fault, std::string(PictureFaultText(trap.fault)) + " (more than " +
-                                       std::to_string(kMaxJpegScans) + ")");
+        return TooManyJpegScans();
     return Refused(trap.fault);
 }
 

@@ -5,8 +5,29 @@
 
 #include "ByteView.h"
 #include "Picture.h"
+#include "PictureFaults.h"
+
+#include <string>
 
 namespace orvex {
+
+// The most scans a file may have. Every scan walks every block of its
+// components once, data or not, so the scans bound the decode's time as
+// the size policy bounds its memory. libjpeg's and libjpeg-turbo's
+// progressive script, which ImageMagick and jpegtran use too, writes 6
+// scans for grey, 10 for YCbCr and 18 for CMYK; mozjpeg's scan search
+// picks its scans from 64 candidates at most. 100 leaves a wide margin
+// above all of them and keeps the worst file inside the size policy to
+// about half a second per 2^24 pixels it claims.
+constexpr int kMaxJpegScans = 100;
+
+// The refusal of a file with more scans than that, on every system.
+inline PictureStatus TooManyJpegScans()
+{
+    const PictureFault fault = PictureFault::TooManyScans;
+    return Refused(fault, std::string(PictureFaultText(fault)) + " (more than " +
+                              std::to_string(kMaxJpegScans) + ")");
+}
 
 // Decodes a whole JPEG file into picture at full size, in colour. CMYK and
 // Adobe YCCK files are converted to RGB here, as libjpeg leaves them as
