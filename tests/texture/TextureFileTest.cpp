@@ -1,6 +1,7 @@
 // The loader's access to files: what opens and what does not, with the
 // reason the log line gives, for UTF-8 names on every system.
 #include "FileBytes.h"
+#include "FilePicture.h"
 #include "UnreadableFile.h"
 
 #include <gtest/gtest.h>
@@ -144,6 +145,38 @@ INSTANTIATE_TEST_SUITE_P(
         UnreadableCase{"Folder", "not a regular file",
                        [](const TextureFileTest& t) { return t.MakeFolder("d.bmp"); }}),
     CaseName);
+
+// Another program cutting the file short while it is held: Linux lets it,
+// and the decode is refused as truncated, never ended by SIGBUS; Windows
+// refuses to cut a file with a mapped view, and the picture is whole.
+TEST_F(TextureFileTest, FileCutWhileHeldIsRefusedOrCannotBeCut)
+{
+    // A 64 x 64 BMP of 24 bits: a header of 54 bytes and 12 KiB of pixels.
+    std::string bmp(54 + 64 * 64 * 3, '\x40');
+    const std::uint8_t header[] = {'B', 'M', 0x36, 0x30, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 40, 0, 0, 0,
+                                   64, 0, 0, 0, 64, 0, 0, 0, 1, 0, 24, 0};
+    bmp.replace(0, sizeof header, reinterpret_cast<const char*>(header), sizeof header);
+    bmp.replace(sizeof header, 54 - sizeof header, 54 - sizeof header, '\0');
+    Write("t.bmp", bmp);
+    FileBytes bytes;
+    ASSERT_TRUE(bytes.Open(PathOf("t.bmp")));
+
+    std::error_code cut;
+    fs::resize_file(fs::u8path(PathOf("t.bmp")), 100, cut);
+    Picture picture;
+    const PictureStatus status = DecodeFileBytes(bytes, PictureFormat::Bmp, PictureAlpha::Opaque, picture);
+
+#ifdef _WIN32
+    EXPECT_TRUE(cut) << "the file was cut short under its mapping";
+    ASSERT_TRUE(status.Ok()) << status.reason;
+    EXPECT_EQ(picture.width, 64);
+    EXPECT_EQ(picture.pixels[64 * 64 - 1], 0xFF404040u);
+#else
+    ASSERT_FALSE(cut) << cut.message();
+    EXPECT_EQ(status.fault, PictureFault::TruncatedPixels);
+    EXPECT_EQ(picture.pixels, nullptr);
+#endif
+}
 
 #ifndef _WIN32
 // A device has no size to map; reading one could wait for ever.
