@@ -1,0 +1,131 @@
+// Files that appear whole or not at all, on Windows: a new file beside the
+// target, flushed, then moved over it in one step.
+#include "WholeFile.h"
+
+#include <windows.h>
+
+#include <atomic>
+#include <filesystem>
+#include <string>
+
+namespace orvex {
+
+namespace {
+
+constexpr int kNameAttempts = 100;
+
+std::string Failure(const std::string& path, const char* why)
+{
+    return "cannot write " + path + ": " + why;
+}
+
+// A short English text for a system error code.
+const char* WhyFailed(DWORD error)
+{
+    switch (error) {
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL: return "No space left on device";
+    case ERROR_ACCESS_DENIED: return "Permission denied";
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_FILE_NOT_FOUND: return "No such file or directory";
+    case ERROR_SHARING_VIOLATION: return "the file is in use";
+    default: return "the system refused the write";
+    }
+}
+
+// Closes a handle that CreateFileW opened.
+class Handle {
+public:
+    explicit Handle(HANDLE handle) : handle_(handle) {}
+    ~Handle() { Close(); }
+    Handle(const Handle&) = delete;
+    Handle& operator=(const Handle&) = delete;
+
+    bool Valid() const { return handle_ != INVALID_HANDLE_VALUE; }
+    HANDLE Get() const { return handle_; }
+    bool Close()
+    {
+        const bool closed = !Valid() || CloseHandle(handle_);
+        handle_ = INVALID_HANDLE_VALUE;
+        return closed;
+    }
+
+private:
+    HANDLE handle_;
+};
+
+// A new file of a fresh hidden name beside target; its name in temporary.
+HANDLE CreateBeside(const std::filesystem::path& target, std::filesystem::path& temporary)
+{
+    static std::atomic<unsigned> counter{0};
+    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+        temporary = target;
+        temporary.replace_filename(L"." + target.filename().wstring() + L"." +
+                                   std::to_wstring(GetCurrentProcessId()) + L"." +
+                                   std::to_wstring(counter++) + L".tmp");
+        const HANDLE file = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                        FILE_ATTRIBUTE_HIDDEN, nullptr);
+        if (file != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_EXISTS)
+            return file;
+    }
+    return INVALID_HANDLE_VALUE;
+}
+
+// WriteFile takes at most 4 GiB - 1 a call.
+bool WriteAll(HANDLE file, const unsigned char* data, std::size_t size)
+{
+    while (size > 0) {
+        const DWORD piece = size > 0x40000000u ? 0x40000000u : static_cast<DWORD>(size);
+        DWORD written = 0;
+        if (!WriteFile(file, data, piece, &written, nullptr))
+            return false;
+        data += written;
+        size -= written;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool WriteWholeFile(const std::string& path, const std::vector<unsigned char>& bytes,
+                    std::string& reason)
+{
+    // The name is UTF-8; the path gives it to the system as UTF-16.
+    const std::filesystem::path target = std::filesystem::u8path(path);
+    const DWORD attributes = GetFileAttributesW(target.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+        reason = Failure(path, "not a regular file");
+        return false;
+    }
+    std::filesystem::path temporary;
+    Handle file(CreateBeside(target, temporary));
+    if (!file.Valid()) {
+        reason = Failure(path, WhyFailed(GetLastError()));
+        return false;
+    }
+    // A full disk may show only when the data reaches it.
+    bool done = WriteAll(file.Get(), bytes.data(), bytes.size()) && FlushFileBuffers(file.Get());
+    DWORD error = done ? ERROR_SUCCESS : GetLastError();
+    if (!file.Close() && done) {
+        done = false;
+        error = GetLastError();
+    }
+    // The new file takes the old one's place in one step, or not at all.
+    if (done && !MoveFileExW(temporary.c_str(), target.c_str(),
+                             MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        done = false;
+        error = GetLastError();
+    }
+    if (!done) {
+        reason = Failure(path, WhyFailed(error));
+        DeleteFileW(temporary.c_str());
+        return false;
+    }
+    // The temporary file was hidden; the target has the old file's
+    // attributes, or a new file's.
+    SetFileAttributesW(target.c_str(),
+                       attributes != INVALID_FILE_ATTRIBUTES ? attributes : FILE_ATTRIBUTE_NORMAL);
+    return true;
+}
+
+}  // namespace orvex
