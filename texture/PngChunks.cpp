@@ -84,6 +84,10 @@ std::uint64_t FileRowBytes(ByteView file)
 
 PictureStatus CheckPngChunks(ByteView file)
 {
+    // CheckPngHeader has read the sides only; a file cut before the depth
+    // and colour type is the codec's to refuse.
+    if (!file.Contains(0, kIhdrColourAt + 1))
+        return {};
     const std::uint64_t allowance =
         PngStreamAllowance(FileRowBytes(file), ReadBe32(file.At(kIhdrHeightAt)));
     std::uint64_t stream = 0;

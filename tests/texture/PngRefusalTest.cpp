@@ -99,6 +99,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"CutInThePicturesStream",
                     [] { return CutAt(ChunkAt(CatalogueBytes(kPng), "IDAT") + 20); },
                     "the PNG file ends too early"},
+        RefusalCase{"CutAfterTheSidesInTheHeaderChunk", [] { return CutAt(8 + 8 + 9); },
+                    "the PNG file ends too early"},
         RefusalCase{"CutInAChunkHeaderAfterTheHeader", [] { return CutAt(8 + 25 + 4); },
                     "the PNG file ends too early"},
         RefusalCase{"HeaderCrcMismatch", [] { return WithByteFlipped(8 + 8 + 13); }, "IHDR: CRC error"},
