@@ -1,9 +1,10 @@
-// Writes the JPEG files that bench/wine-decoders.sh decodes with both
-// systems' decoders: a 4096 x 4096 picture with fine texture, with chroma
+// Writes the files that bench/wine-decoders.sh decodes with both systems'
+// decoders: a 4096 x 4096 picture with fine texture as JPEG, with chroma
 // halved both ways (4:2:0, as most writers store it) and at full chroma
-// (4:4:4).
+// (4:4:4), and as an 8-bit RGBA PNG.
 #include "Catalogue.h"
 #include "JpegWriter.h"
+#include "PngWriter.h"
 
 #include <cstdio>
 #include <string>
@@ -18,7 +19,8 @@ int main(int argc, char** argv)
     const Image large = LargeImage(4096);
     const bool written =
         WriteBytes(folder + "/large-420.jpg", EncodeJpeg(large, JpegKind::Baseline420, 90)) &&
-        WriteBytes(folder + "/large-444.jpg", EncodeJpeg(large, JpegKind::Baseline, 90));
+        WriteBytes(folder + "/large-444.jpg", EncodeJpeg(large, JpegKind::Baseline, 90)) &&
+        WriteBytes(folder + "/large.png", EncodeRgbaPng(large));
     if (!written) {
         std::fprintf(stderr, "cannot write into %s\n", folder.c_str());
         return 1;
