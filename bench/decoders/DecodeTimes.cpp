@@ -39,7 +39,7 @@ double TimedDecode(const std::vector<std::uint8_t>& bytes, Picture& picture)
 {
     const auto start = std::chrono::steady_clock::now();
     const PictureStatus status =
-        DecodePicture(bytes.data(), bytes.size(), PictureFormat::Jpeg, picture);
+        DecodePicture(bytes.data(), bytes.size(), PictureFormatOfBytes(bytes.data(), bytes.size()), picture);
     const auto end = std::chrono::steady_clock::now();
     if (!status.Ok()) {
         std::fprintf(stderr, "decode failed: %s\n", status.reason.c_str());
