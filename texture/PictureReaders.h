@@ -1,7 +1,8 @@
 /// @file
 /// Picture decoding from bytes in memory: BMP, JPEG, PNG and TGA into RGBA
 /// words, with the reason for every refusal. Needs neither a window system
-/// nor SDL; it links against libjpeg and libpng only.
+/// nor SDL; it links against libjpeg and libpng only, or on Windows against
+/// the system's codecs (the Windows Imaging Component) for JPEG and PNG.
 #pragma once
 
 #include <cstddef>
@@ -90,7 +91,9 @@ const char* PictureFaultText(PictureFault fault);
 
 /// The outcome of a decode: the fault and its text, which gives details
 /// where there are any (the size of a picture too large, libjpeg's and
-/// libpng's own messages for JPEG and PNG data).
+/// libpng's own messages for JPEG and PNG data; on Windows the same texts
+/// where the readers' own checks tell the cause, the fault's own text where
+/// only the system's codec refused the data).
 struct PictureStatus {
     PictureFault fault = PictureFault::NoFault;  ///< NoFault on success.
     std::string reason;                          ///< The fault's text with its details.
