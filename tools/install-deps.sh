@@ -29,7 +29,7 @@ test_packages=(
   "${package_packages[@]}"
   googletest libgtest-dev                       # the tests
   libbenchmark-dev                              # the benchmarks
-  libxtst-dev                                   # XTEST, for the benchmark that moves the real pointer
+  libxtst-dev                                   # XTEST: input sent through the server (benchmarks, tests)
   locales                                       # locale sources, for a test locale with a decimal comma
   xvfb xauth                                    # a headless X server
   xdotool                                       # a client to probe and drive it
