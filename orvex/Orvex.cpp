@@ -124,11 +124,34 @@ void TOrvex::ToggleFullScreen()
     SetViewport();
 }
 
+namespace {
+
+// While it lives the form's input flag is set; put back however the
+// handlers end.
+class InputScope {
+public:
+    InputScope(bool& flag, bool input) : flag_(flag), previous_(flag) { flag_ = previous_ || input; }
+    ~InputScope() { flag_ = previous_; }
+    InputScope(const InputScope&) = delete;
+    InputScope& operator=(const InputScope&) = delete;
+
+private:
+    bool& flag_;
+    const bool previous_;
+};
+
+}  // namespace
+
 void TOrvex::WndProc(TMessage& message)
 {
     // The inherited processing runs the form's key and close handlers,
     // which draw and free textures: they must find this form's context.
     MakeOwnContextCurrent();
+    // Every key press and wheel step changes the state, in order; the frames
+    // they draw may wait for the input queued behind them (RenderFrame).
+    const InputScope input(handlingInput_, message.Msg == WM_KEYDOWN || message.Msg == WM_MOUSEWHEEL);
+    if (message.Msg == WM_PAINT)
+        framePosted_ = false;
     TForm::WndProc(message);
     switch (message.Msg) {
     case WM_SIZE:

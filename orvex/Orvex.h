@@ -75,6 +75,11 @@ public:
 
     /// Renders and presents one frame: clears to KolorTla, draws the room,
     /// places the camera and the scene's rotation, calls DrawScene, swaps.
+    /// Called while a key press or a wheel step is handled and more input
+    /// is already queued behind it, it draws nothing and asks for a paint
+    /// instead (TForm::Invalidate): a flood of keys then changes the state
+    /// key by key, in order, and is drawn once, when the queue is empty.
+    /// Input slower than a frame draws each frame at once.
     virtual void RenderFrame();
     /// The derived form's scene, drawn from every RenderFrame with the
     /// camera and the scene's rotation on the model-view matrix.
@@ -220,6 +225,12 @@ private:
     int viewportLimit_[2] = {0, 0};
     // Where RenderFrame puts the picture of its frame, when SaveFrame asks.
     FrameImage* frameGrab_ = nullptr;
+    // A key press or a wheel step is being handled.
+    bool handlingInput_ = false;
+    // A frame left to a paint that has not come yet.
+    bool framePosted_ = false;
+
+    bool FrameCanWait() const;
 
     void LimitClientSizeToContext();
     bool SaveFrameOrExplain(const std::string& path, std::string& reason);

@@ -6,12 +6,25 @@
 
 namespace orvex {
 
+// A frame asked for by input with more input behind it, or with a paint
+// already asked for, comes with that paint. A frame SaveFrame reads back
+// is drawn now.
+bool TOrvex::FrameCanWait() const
+{
+    return handlingInput_ && !frameGrab_ && (framePosted_ || Application.InputWaiting());
+}
+
 void TOrvex::RenderFrame()
 {
     // A surface larger than the context can draw is not touched: the size
     // is being taken back, and its own WM_SIZE draws the next frame.
     if (!ClientSizeWithinLimit())
         return;
+    if (FrameCanWait()) {
+        framePosted_ = true;
+        Invalidate();
+        return;
+    }
     MakeOwnContextCurrent();
     const GlColor background = ToGlColor(FKolorTla);
     glClearColor(background.red, background.green, background.blue, 0.0f);

@@ -26,6 +26,9 @@
 //    at the last position; exposes come as one WM_PAINT once nothing else
 //    waits. Nothing else is merged, and the order of the messages is the
 //    order of the events.
+//  - A request to end the program from outside it (signals; on Windows
+//    console events, log-off and shut-down) ends the loop before any other
+//    message, however many wait, and wakes its sleep.
 //  - Timers (Timer.cpp, TimerList.cpp): ticks on the GUI thread between
 //    messages; a late tick fires once.
 //  - Forms (Form.cpp): resizable top-level windows placed by their outer
@@ -59,6 +62,7 @@
 
 #include <chrono>
 #include <functional>
+#include <utility>
 
 namespace orvex {
 
@@ -111,6 +115,11 @@ TApplication::TApplication() : TComponent(nullptr) { OpenClosedStandardStreams()
 
 TApplication::~TApplication()
 {
+    // An exit during Finalize (from a form's teardown, or a library's
+    // handler inside it): the forms not freed yet are left to the ending
+    // process, not freed a second way around the teardown under way.
+    if (finalizing_)
+        AbandonComponents();
     Finalize();
     applicationGone = true;
 }
@@ -159,6 +168,8 @@ bool TApplication::HandleMessage(int timeoutMs)
     return received || timerDue;
 }
 
+bool TApplication::InputWaiting() const { return started_ && orvex::InputWaiting(); }
+
 void TApplication::PostQuitMessage(int)
 {
     TraceStep("PostQuitMessage");
@@ -170,11 +181,21 @@ void TApplication::ShowException(const std::exception& e) { ShowErrorBox(e.what(
 
 void TApplication::Finalize()
 {
+    // Once, whoever calls it: an exit handler (~TApplication) that runs
+    // while teardown is under way, because a library called exit() from
+    // inside it, finds it running and leaves it alone.
+    if (finalizing_)
+        return;
+    finalizing_ = true;
+    if (started_)
+        BeginWindowSystemStop();
     DestroyComponents();
     mainForm_ = nullptr;
-    if (started_)
+    if (std::exchange(started_, false)) {
+        TraceStep("StopWindowSystem");
         StopWindowSystem();
-    started_ = false;
+    }
+    finalizing_ = false;
 }
 
 void TApplication::ForgetForm(TForm* form)

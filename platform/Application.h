@@ -93,6 +93,12 @@ public:
     ///         the time ran out with nothing to do.
     bool HandleMessage(int timeoutMs = -1);
 
+    /// Tells whether more input waits, so that a handler can leave its frame
+    /// to the paint that follows the queue.
+    /// @return True when input (a key, a mouse button, move or wheel step)
+    ///         is queued behind the message being processed.
+    bool InputWaiting() const;
+
     /// Ends Run after the message being processed.
     void Terminate() { terminated_ = true; }
     /// @return True once the application is told to end (Terminate,
@@ -112,7 +118,8 @@ public:
 
     /// Frees every form (their destructors release their GL contexts), then
     /// stops the window system. Call it once at the end of main; the
-    /// application's destructor calls it otherwise.
+    /// application's destructor calls it otherwise. Runs once however often
+    /// and from wherever it is called: a call during a call does nothing.
     void Finalize();
 
     /// @return The first form created, whose closing ends the application;
@@ -133,6 +140,7 @@ private:
     TForm* mainForm_ = nullptr;
     bool terminated_ = false;
     bool started_ = false;
+    bool finalizing_ = false;
 };
 
 /// The program's application object.

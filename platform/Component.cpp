@@ -27,6 +27,13 @@ void TComponent::DestroyComponents()
     }
 }
 
+void TComponent::AbandonComponents()
+{
+    for (TComponent* child : owned_)
+        child->owner_ = nullptr;
+    owned_.clear();
+}
+
 void TComponent::Insert(TComponent* child) { owned_.push_back(child); }
 
 void TComponent::Remove(TComponent* child)

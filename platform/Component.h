@@ -33,6 +33,9 @@ protected:
     /// Frees the owned components, newest first; a destructor that must
     /// release its own resources after its children calls it early.
     void DestroyComponents();
+    /// Lets the owned components go without freeing them: for a process
+    /// that ends while they are being freed already.
+    void AbandonComponents();
 
 private:
     void Insert(TComponent* child);

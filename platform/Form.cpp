@@ -80,6 +80,12 @@ void TForm::Show()
         ShowNativeWindow(window_.get());
 }
 
+void TForm::Invalidate()
+{
+    if (HandleAllocated())
+        InvalidateNativeWindow(window_.get());
+}
+
 void TForm::Hide()
 {
     if (HandleAllocated())

@@ -145,6 +145,9 @@ public:
     /// Runs OnClose; closing the main form ends the application, any other
     /// form is hidden.
     void Close();
+    /// Asks for a WM_PAINT, which comes once no other message waits: one
+    /// for any number of requests.
+    void Invalidate();
 
     /// @return The modifier keys of the key message being processed; the
     ///         keyboard's state now when no key message is being processed.

@@ -1,6 +1,6 @@
 // A test hook that sees the platform steps whose order matters (context
 // and device-context release, the quit message, timers freed, the swap of
-// a finished frame) as they run.
+// a finished frame, the window system stopped) as they run.
 #pragma once
 
 #include <functional>

@@ -80,6 +80,13 @@ void DeliverQuit();
 // to anyone. title names the program in what the back-end prints on its
 // own when the window system goes away.
 bool StartWindowSystem(const std::string& title, std::string& reason);
+// The program is about to free its windows and disconnect
+// (StopWindowSystem follows). From here on an error the window system
+// reports about what is being torn down is not fatal: X11 reports errors
+// asynchronously, and one about a window just destroyed may come while
+// the connection closes, where Xlib's default handler would exit(). Win32
+// has nothing to do here.
+void BeginWindowSystemStop();
 // Disconnects; every native window is gone by then.
 void StopWindowSystem();
 
@@ -118,6 +125,15 @@ void MinimizeNativeWindow(HWND window);
 
 // ---- Messages -------------------------------------------------------------
 
+// A request to end the program from outside it (X11: SIGTERM, SIGINT,
+// SIGHUP; Win32: Ctrl+C, Ctrl+Break, a console closed, a log-off or
+// shut-down) is kept apart from the queue, which may be long or full: the
+// two calls below deliver it as DeliverQuit before any other message,
+// once for each request, and it ends the wait of WaitAndDeliverMessage at
+// once however it came (a handler that runs on another thread, as a
+// console handler does, wakes the wait: an event in MsgWaitForMultiple-
+// ObjectsEx's set; a signal handler: a self-pipe in the wait's poll).
+
 // Waits for the next message of the window system, no later than until,
 // and delivers it (DeliverMessage, DeliverQuit); a run of pointer moves may
 // come as one, at the last position. False when nothing came.
@@ -128,6 +144,16 @@ void GatherNativeMessages();
 // Delivers the next message of those waiting now; never waits. False when
 // none waits.
 bool DeliverQueuedMessage();
+// Input for any window (a key press, a mouse button, move or wheel step)
+// is queued behind the message being delivered. A handler that would draw
+// a frame for its input leaves the frame to a paint then, so that a flood
+// of input costs a frame a batch, not a frame an event (Win32:
+// GetQueueStatus(QS_INPUT) or PeekMessage with PM_NOREMOVE | PM_QS_INPUT).
+bool InputWaiting();
+// Asks for a WM_PAINT of the window, delivered once no other message
+// waits, as an expose's is: one for any number of requests and exposes
+// (Win32: InvalidateRect(window, nullptr, FALSE)).
+void InvalidateNativeWindow(HWND window);
 // The window system's own quit message, for what waits on it besides the
 // shared loop, which has already stopped by then.
 void PostNativeQuit();

@@ -46,7 +46,7 @@ test_packages=(
   "${windows_packages[@]}"                      # make test runs the Windows tests under wine
   googletest libgtest-dev                       # the tests
   libbenchmark-dev                              # the benchmarks
-  libxtst-dev                                   # XTEST, for the benchmark that moves the real pointer
+  libxtst-dev                                   # XTEST: input sent through the server (benchmarks, tests)
   locales                                       # locale sources, for a test locale with a decimal comma
   xvfb xauth                                    # a headless X server
   xdotool                                       # a client to probe and drive it

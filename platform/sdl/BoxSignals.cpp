@@ -1,5 +1,7 @@
 #include "BoxSignals.h"
 
+#include "EndSignals.h"
+
 #include <pthread.h>
 #include <sys/mman.h>
 #include <sys/prctl.h>
@@ -21,19 +23,10 @@ struct SharedState {
     std::atomic<int> endSignalled{0};
 };
 
-SharedState* shared = nullptr;
+// Set once, before the handler can read it.
+std::atomic<SharedState*> shared{nullptr};
 pid_t program = 0;
 bool boxOpening = false;
-struct sigaction previousTerm {};
-struct sigaction previousInt {};
-
-void OnEndSignal(int)
-{
-    shared->endSignalled.store(1);
-    const pid_t helper = shared->helper.load();
-    if (helper > 0)
-        kill(helper, SIGKILL);
-}
 
 // The helper only shows its box. Xlib's default handler would end it on an
 // X error (a hint about a window already gone) with exit(), which runs the
@@ -50,22 +43,23 @@ void TieHelperToProgram()
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     signal(SIGTERM, SIG_DFL);
     signal(SIGINT, SIG_DFL);
-    shared->helper.store(getpid());
+    signal(SIGHUP, SIG_DFL);
+    shared.load()->helper.store(getpid());
     // The program may have ended, or been signalled, before the helper
     // could be told.
-    if (getppid() != program || shared->endSignalled.load())
+    if (getppid() != program || shared.load()->endSignalled.load())
         _exit(1);
 }
 
 bool Prepared()
 {
-    if (shared)
+    if (shared.load())
         return true;
     void* page = mmap(nullptr, sizeof(SharedState), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     if (page == MAP_FAILED)
         return false;
-    shared = new (page) SharedState;
     program = getpid();
+    shared.store(new (page) SharedState);
     pthread_atfork(nullptr, nullptr, TieHelperToProgram);
     return true;
 }
@@ -76,25 +70,28 @@ BoxSignalScope::BoxSignalScope()
 {
     if (!Prepared())
         return;
-    shared->helper.store(0);
-    struct sigaction action {};
-    action.sa_handler = OnEndSignal;
-    sigemptyset(&action.sa_mask);
-    sigaction(SIGTERM, &action, &previousTerm);
-    sigaction(SIGINT, &action, &previousInt);
+    shared.load()->helper.store(0);
+    // A request that came before the first box, or was taken already.
+    shared.load()->endSignalled.store(EndSignalled() ? 1 : 0);
     boxOpening = true;
 }
 
 BoxSignalScope::~BoxSignalScope()
 {
-    if (!shared)
-        return;
     boxOpening = false;
-    sigaction(SIGTERM, &previousTerm, nullptr);
-    sigaction(SIGINT, &previousInt, nullptr);
-    shared->helper.store(0);
+    if (shared.load())
+        shared.load()->helper.store(0);
 }
 
-bool EndSignalled() { return shared && shared->endSignalled.load(); }
+void CloseBoxOnEndSignal()
+{
+    SharedState* state = shared.load();
+    if (!state)
+        return;
+    state->endSignalled.store(1);
+    const pid_t helper = state->helper.load();
+    if (helper > 0)
+        kill(helper, SIGKILL);
+}
 
 }  // namespace orvex

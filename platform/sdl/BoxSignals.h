@@ -1,15 +1,13 @@
-// SIGTERM and SIGINT while a message box is open. SDL shows each box from
-// a helper process that it forks and then waits for: the signal handlers
-// SDL installs only note the signal for the next event pump, so on their
-// own the signals would wait for the box, and a program killed outright
-// would leave its box on the screen.
+// The requests to end the program (EndSignals.h) while a message box is
+// open. SDL shows each box from a helper process that it forks and then
+// waits for: on their own the signals would wait for the box, and a
+// program killed outright would leave its box on the screen.
 #pragma once
 
 namespace orvex {
 
-// While it lives, SIGTERM and SIGINT close the open box at once and ask
-// the program to end; a box helper forked meanwhile ends with the program,
-// however the program ends.
+// While it lives, a request to end closes the open box at once; a box
+// helper forked meanwhile ends with the program, however the program ends.
 class BoxSignalScope {
 public:
     BoxSignalScope();
@@ -18,7 +16,8 @@ public:
     BoxSignalScope& operator=(const BoxSignalScope&) = delete;
 };
 
-// True once SIGTERM or SIGINT came while a box was open or about to open.
-bool EndSignalled();
+// From the end signals' handler, so async-signal-safe: ends the box
+// helper of an open box, and tells a helper still being forked.
+void CloseBoxOnEndSignal();
 
 }  // namespace orvex

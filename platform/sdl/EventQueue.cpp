@@ -1,5 +1,7 @@
 #include "EventQueue.h"
 
+#include "EndSignals.h"
+#include "InputWait.h"
 #include "TimerList.h"
 
 #include <algorithm>
@@ -23,14 +25,19 @@ bool IsExpose(const SDL_Event& event)
     return event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED;
 }
 
+void MarkForPaint(Uint32 windowId)
+{
+    auto& pending = PendingPaints();
+    if (std::find(pending.begin(), pending.end(), windowId) == pending.end())
+        pending.push_back(windowId);
+}
+
 // An expose only marks the window for a paint; true when the event was one.
 bool HoldIfExpose(const SDL_Event& event)
 {
     if (!IsExpose(event))
         return false;
-    auto& pending = PendingPaints();
-    if (std::find(pending.begin(), pending.end(), event.window.windowID) == pending.end())
-        pending.push_back(event.window.windowID);
+    MarkForPaint(event.window.windowID);
     return true;
 }
 
@@ -117,19 +124,34 @@ bool TakeFromSdl(SDL_Event& event)
 
 }  // namespace
 
+void PostPaint(Uint32 windowId) { MarkForPaint(windowId); }
+
+bool InputQueued()
+{
+    return SDL_HasEvent(SDL_KEYDOWN) == SDL_TRUE || SDL_HasEvents(SDL_MOUSEMOTION, SDL_MOUSEWHEEL) == SDL_TRUE;
+}
+
 bool WaitQueuedEvent(SDL_Event& event, int timeoutMs)
 {
-    // A pending paint is a message that waits: no sleeping then.
-    if (PendingPaints().empty()) {
-        if (SDL_WaitEventTimeout(&event, timeoutMs) != 1)
+    const Uint32 start = SDL_GetTicks();
+    for (;;) {
+        if (EndRequestPending())
             return false;
-        if (!HoldIfExpose(event)) {
+        // What SDL holds already comes first: the connection is read again
+        // only once that is worked off, and a backlog stays in the server.
+        if (TakeFromSdl(event)) {
             CompleteMove(event);
             return true;
         }
+        SDL_PumpEvents();
+        // A pending paint is a message that waits: no sleeping then.
+        if (TakeQueuedEvent(event))
+            return true;
+        const Uint32 waited = SDL_GetTicks() - start;
+        if (timeoutMs >= 0 && waited >= static_cast<Uint32>(timeoutMs))
+            return false;
+        WaitForInput(timeoutMs < 0 ? -1 : timeoutMs - static_cast<int>(waited));
     }
-    SDL_PumpEvents();
-    return TakeQueuedEvent(event);
 }
 
 bool TakeQueuedEvent(SDL_Event& event)

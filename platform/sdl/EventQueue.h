@@ -12,8 +12,15 @@
 namespace orvex {
 
 // Waits at most timeoutMs (-1: no limit) for the next event and takes it.
-// False when nothing came.
+// False when nothing came, or at once when a request to end the program
+// waits to be taken (EndSignals.h).
 bool WaitQueuedEvent(SDL_Event& event, int timeoutMs);
+
+// Marks the window for a paint, as an expose does.
+void PostPaint(Uint32 windowId);
+
+// A key press, mouse button, move or wheel step waits in SDL's queue.
+bool InputQueued();
 
 // Takes the next event of those waiting now; never waits, never reads the
 // window system's connection.

@@ -1,6 +1,7 @@
 // Modal message boxes: SDL's box, shown by a helper process, with the
 // program's input and its end signals held while it is open.
 #include "BoxSignals.h"
+#include "EndSignals.h"
 #include "ModalInput.h"
 #include "NativeWindow.h"
 
@@ -37,9 +38,6 @@ Uint32 BoxFlags(DialogRecord::Kind kind)
     return SDL_MESSAGEBOX_INFORMATION;
 }
 
-// A quit queued by a signal that came before the box could open.
-bool QuitQueued() { return SDL_HasEvent(SDL_QUIT) == SDL_TRUE; }
-
 }  // namespace
 
 void BeginModalBox() { OpenBoxes().push_back(std::make_unique<OpenBox>()); }
@@ -50,7 +48,7 @@ void EndModalBox()
         OpenBoxes().pop_back();
 }
 
-bool EndRequested() { return EndSignalled() || QuitQueued(); }
+bool EndRequested() { return EndSignalled(); }
 
 bool BoxClosedByEndRequest() { return EndSignalled(); }
 

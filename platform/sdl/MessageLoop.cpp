@@ -1,7 +1,10 @@
 // The message loop's side of the interface: SDL events from the queue
-// (EventQueue.cpp), delivered as the messages they stand for.
+// (EventQueue.cpp), delivered as the messages they stand for. A request to
+// end the program (EndSignals.h) comes before any other message, once.
+#include "EndSignals.h"
 #include "EventQueue.h"
 #include "EventTranslation.h"
+#include "NativeWindow.h"
 
 #include <algorithm>
 #include <chrono>
@@ -28,21 +31,44 @@ void Deliver(const SDL_Event& event)
         DispatchEvent(event);
 }
 
+bool DeliverEndRequest()
+{
+    if (!TakeEndRequest())
+        return false;
+    DeliverQuit();
+    return true;
+}
+
 }  // namespace
 
 bool WaitAndDeliverMessage(const Deadline& until)
 {
+    if (DeliverEndRequest())
+        return true;
     SDL_Event event;
-    if (!WaitQueuedEvent(event, MillisecondsUntil(until)))
-        return false;
-    Deliver(event);
-    return true;
+    if (WaitQueuedEvent(event, MillisecondsUntil(until))) {
+        Deliver(event);
+        return true;
+    }
+    return DeliverEndRequest();
 }
 
 void GatherNativeMessages() { SDL_PumpEvents(); }
 
+// What SDL holds: under a flood that is where the backlog is, and asking
+// the connection for more on every message would cost a read each.
+bool InputWaiting() { return InputQueued(); }
+
+void InvalidateNativeWindow(HWND window)
+{
+    if (SDL_Window* sdl = SdlWindowOf(window))
+        PostPaint(SDL_GetWindowID(sdl));
+}
+
 bool DeliverQueuedMessage()
 {
+    if (DeliverEndRequest())
+        return true;
     SDL_Event event;
     if (!TakeQueuedEvent(event))
         return false;
@@ -51,8 +77,7 @@ bool DeliverQueuedMessage()
 }
 
 // Nothing to post: the shared loop is the only one that reads SDL's queue,
-// and it has stopped already. A quit event in the queue would also read as
-// a signal to the box that opens next.
+// and it has stopped already.
 void PostNativeQuit() {}
 
 }  // namespace orvex

@@ -103,6 +103,8 @@ HWND FindWindow(Uint32 windowId)
     return found == Windows().end() ? nullptr : found->second;
 }
 
+HWND AnyWindow() { return Windows().empty() ? nullptr : Windows().begin()->second; }
+
 SDL_Window* SdlWindowOf(HWND window) { return window && window->native ? window->native->sdl : nullptr; }
 
 bool CreateNativeWindow(HWND window, const WindowBounds& outer, const std::string& caption)

@@ -21,6 +21,9 @@ struct NativeWindow {
 // The window of an SDL window id, or null.
 HWND FindWindow(Uint32 windowId);
 
+// One of the program's windows, null when it has none.
+HWND AnyWindow();
+
 // The SDL window of a handle, or null.
 SDL_Window* SdlWindowOf(HWND window);
 

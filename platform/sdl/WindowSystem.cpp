@@ -24,13 +24,26 @@
 //    format request, one context per window; an X error while a context is
 //    made or made current fails that step instead of ending the program
 //    (XErrorTrap.cpp).
+//  - Requests to end the program: SIGTERM, SIGINT and SIGHUP are caught
+//    here, SDL's handlers off (EndSignals.cpp): a flag that the loop takes
+//    before any other message, however long SDL's queue, and a self-pipe
+//    that wakes the loop's sleep, a poll on the X connection
+//    (InputWait.cpp).
+//  - Input floods in bounded memory: what Xlib queues is watched as it is
+//    read (InputIntake.cpp); input past 128 queued events is dropped in
+//    press and release pairs, and all input once the program is asked to
+//    end.
 //  - Message boxes (MessageBox.cpp): SDL's box, which runs in a helper
 //    process forked for it. The program's input meanwhile is dropped when
-//    the box closes (ModalInput.cpp); SIGTERM and SIGINT close the box and
-//    end the program, and a helper never outlives the program nor runs its
-//    teardown (BoxSignals.cpp).
+//    the box closes (ModalInput.cpp); a request to end closes the box and
+//    ends the program, and a helper never outlives the program nor runs
+//    its teardown (BoxSignals.cpp).
 //  - A lost display ends the program at once with a message and status 1,
 //    touching nothing of the dead connection (DisplayLoss.cpp).
+//  - Teardown: X errors that come while the windows are freed and the
+//    connection closes are ignored (an answer about a window already
+//    destroyed), so that Xlib's default handler does not exit() from
+//    inside SDL_Quit.
 //  - The primary screen's size (PrimaryScreen.cpp).
 //
 // Not implemented:
@@ -39,13 +52,16 @@
 //  - Window systems other than X11 and Wayland; window-manager specifics
 //    are tested on X11 only.
 //  - Frames and X errors on Wayland: with no X connection behind SDL
-//    there, no frame is waited for and no X error is trapped.
+//    there, no frame is waited for and no X error is trapped; the loop's
+//    sleep asks SDL again every 10 ms instead of watching the connection.
 #include "WindowSystem.h"
 
 #include "DisplayLoss.h"
+#include "EndSignals.h"
 #include "VideoStart.h"
 
 #include <SDL.h>
+#include <X11/Xlib.h>
 
 #include <cstring>
 
@@ -59,6 +75,13 @@ bool ShowsWindows(const char* driver)
     return driver && (std::strcmp(driver, "x11") == 0 || std::strcmp(driver, "wayland") == 0);
 }
 
+// The program's handler from before the teardown, set back once the
+// connection is closed.
+XErrorHandler handlerBeforeStop = nullptr;
+bool stopping = false;
+
+int IgnoreTeardownError(Display*, XErrorEvent*) { return 0; }
+
 }  // namespace
 
 bool StartWindowSystem(const std::string& title, std::string& reason)
@@ -68,6 +91,8 @@ bool StartWindowSystem(const std::string& title, std::string& reason)
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     // A click that activates the window also starts a drag.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // The end signals are the program's own (EndSignals.cpp).
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (StartVideo() != 0) {
         reason = SDL_GetError();
         return false;
@@ -79,9 +104,25 @@ bool StartWindowSystem(const std::string& title, std::string& reason)
         SDL_Quit();
         return false;
     }
+    CatchEndSignals();
     return true;
 }
 
-void StopWindowSystem() { SDL_Quit(); }
+void BeginWindowSystemStop()
+{
+    if (stopping)
+        return;
+    handlerBeforeStop = XSetErrorHandler(IgnoreTeardownError);
+    stopping = true;
+}
+
+void StopWindowSystem()
+{
+    BeginWindowSystemStop();
+    SDL_Quit();
+    XSetErrorHandler(handlerBeforeStop);
+    stopping = false;
+    ReleaseEndSignals();
+}
 
 }  // namespace orvex

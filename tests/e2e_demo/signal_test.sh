@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Signals while a message box is open: SIGTERM and SIGINT end the demo at
-# once with its box closed, and after SIGKILL its box does not stay behind;
-# once the boxes have closed, SIGTERM and SIGINT end the demo as before.
-# The boxes are the start-up ones of a folder without textures, and the
-# help box of a running demo.
-# Arguments: DEMO XSHOT X_WINDOWS PPM_PROBE TEXTURES_FOLDER
+# Signals while a message box is open: SIGTERM, SIGINT and SIGHUP end the
+# demo at once with its box closed, and after SIGKILL its box does not
+# stay behind. The boxes are the start-up ones of a folder without
+# textures, and the help box of a running demo. Once the boxes have
+# closed, a signal ends the demo as before. Then one signal behind a
+# backlog of input (the demo stopped while keys flood its window, then
+# continued) and one during a flood: the demo ends with status 0.
+# Arguments: DEMO XSHOT X_WINDOWS PPM_PROBE TEXTURES_FOLDER X_FLOOD
 set -u
-DEMO=$1 XSHOT=$2 X_WINDOWS=$3 PPM_PROBE=$4
+DEMO=$1 XSHOT=$2 X_WINDOWS=$3 PPM_PROBE=$4 X_FLOOD=$6
 source "$(dirname "$0")/demo_driver.sh"
 source "$(dirname "$0")/private_server.sh"
 start_server
@@ -78,10 +80,50 @@ signal_after_boxes() {
     check "$label: with status 0 (it was $demo_status)" [ "$demo_status" -eq 0 ]
 }
 
-for signal in TERM INT KILL; do
+# SIGNAL MODE: keys at the highest rate the server takes, two seconds of
+# them while the demo is stopped (MODE stopped: then it is continued), or
+# while it runs (live); then the signal, once.
+signal_in_flood() {
+    local signal=$1 mode=$2 main= flood_pid=
+    local label="one SIG$1 after a backlog of input"
+    [ "$mode" = live ] && label="one SIG$1 during a flood of input"
+    start_demo "$textured"
+    if ! wait_until 20 found_window 'Orvex, OpenGL .+,   F1 - Pomoc' main; then
+        echo "FAIL $label: the demo never showed; stderr: $(cat "$scratch/stderr")"
+        failures=$((failures + 1))
+        stop_demo
+        return
+    fi
+    xdotool windowfocus "$main"
+    if [ "$mode" = stopped ]; then
+        kill -STOP "$demo_pid"
+        echo "     keys sent while stopped: $("$X_FLOOD" 2 key n)"
+        kill -CONT "$demo_pid"
+    else
+        "$X_FLOOD" 4 key n >/dev/null &
+        flood_pid=$!
+        sleep 1
+    fi
+    local start=$SECONDS
+    kill "-$signal" "$demo_pid"
+    check "$label: the demo ends" wait_until 5 demo_ended
+    echo "     ended after about $((SECONDS - start)) s"
+    end_demo_within 1
+    check "$label: with status 0 (it was $demo_status)" [ "$demo_status" -eq 0 ]
+    stop_demo
+    # The flood ends by itself within its four seconds.
+    [ -n "$flood_pid" ] && reap "$flood_pid" 6
+}
+
+for signal in TERM INT HUP KILL; do
     signal_at_box "$signal" start_up_box Orvex
     signal_at_box "$signal" help_box TOrvex
 done
-signal_after_boxes TERM
-signal_after_boxes INT
+for signal in TERM INT HUP; do
+    signal_after_boxes "$signal"
+done
+for signal in TERM HUP; do
+    signal_in_flood "$signal" stopped
+done
+signal_in_flood TERM live
 [ "$failures" -eq 0 ]

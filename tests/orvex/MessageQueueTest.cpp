@@ -136,9 +136,10 @@ const OrderCase kOrderCases[] = {
     {"MovesWithOtherButtonsAreNotMerged",
      {Motion(kLeft, 10, 10), Motion(kLeft | kRight, 20, 20), Motion(kRight, 30, 30), Motion(0, 40, 40)},
      {"move L 10,10", "move LR 20,20", "move R 30,30", "move - 40,40"}},
+    // The wheel steps' frames wait for the input behind them: one paint.
     {"EachWheelTurnIsDeliveredAndEndsTheRun",
      {Motion(0, 10, 10), Motion(0, 12, 12), Wheel(1), Wheel(1), Wheel(-1), Motion(0, 14, 14)},
-     {"move - 12,12", "wheel 120", "wheel 120", "wheel -120", "move - 14,14"}},
+     {"move - 12,12", "wheel 120", "wheel 120", "wheel -120", "move - 14,14", "paint"}},
     {"ExposesGiveOnePaintAfterEverythingElse",
      {Window(SDL_WINDOWEVENT_EXPOSED), Motion(0, 10, 10), Window(SDL_WINDOWEVENT_EXPOSED), Key(SDLK_b),
       Window(SDL_WINDOWEVENT_EXPOSED), Motion(0, 20, 20)},

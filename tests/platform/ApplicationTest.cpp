@@ -162,4 +162,41 @@ TEST(ApplicationLifetimeTest, ExitWithFormsAliveFreesThemWhileTheApplicationIsWh
     EXPECT_EXIT(ExitWithAFormAlive(), ::testing::ExitedWithCode(3), "step DestroyWindow");
 }
 
+
+// A library that calls exit() while the forms are being freed (Xlib's
+// default handler on an X error does): the exit handlers find the teardown
+// under way and leave it alone; a window freed or the window system
+// stopped after that is a second teardown (status 5).
+class ExitingForm : public ProbeForm {
+public:
+    explicit ExitingForm(TComponent* owner) : ProbeForm(owner) {}
+    ~ExitingForm() override
+    {
+        exiting = true;
+        std::exit(4);
+    }
+    static inline bool exiting = false;
+};
+
+void ExitDuringTeardown()
+{
+    Application.Initialize();
+    ProbeForm* other = nullptr;
+    Application.CreateForm(other);
+    // Freed first: the last one made.
+    ExitingForm* form = nullptr;
+    Application.CreateForm(form);
+    SetTraceObserver([](const std::string& step) {
+        if (ExitingForm::exiting && (step == "DestroyWindow" || step == "StopWindowSystem"))
+            std::_Exit(5);
+    });
+    Application.Finalize();
+}
+
+TEST(ApplicationLifetimeTest, ExitDuringTeardownEndsWithoutRunningItAgain)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(ExitDuringTeardown(), ::testing::ExitedWithCode(4), "");
+}
+
 }  // namespace
