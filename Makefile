@@ -2,6 +2,7 @@
 # `make run` and `make test` work on a fresh Debian 12 machine.
 
 BUILD        := build
+WINDOWS      := build-windows
 JOBS         := $(shell nproc)
 WITH_DISPLAY := tools/with-display.sh
 
@@ -9,7 +10,7 @@ WITH_DISPLAY := tools/with-display.sh
 # Keeps the build log free of the sub-makes' "Entering directory" lines.
 MAKEFLAGS += --no-print-directory
 
-.PHONY: deps deps-build deps-test deps-docs build build-tests run test fuzz bench docs clean
+.PHONY: deps deps-build deps-test deps-docs deps-windows build build-tests windows run test fuzz bench docs clean
 
 # Each target installs the packages of its own profile only: running the
 # demo needs no test tools.
@@ -20,6 +21,8 @@ deps-test:
 	tools/install-deps.sh test
 deps-docs:
 	tools/install-deps.sh docs
+deps-windows:
+	tools/install-deps.sh windows
 
 # The library, the demo, the examples and the tools, without the tests and
 # benchmarks, whose packages the build profile does not install.
@@ -32,6 +35,13 @@ build-tests: deps-test
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVEX_BUILD_TESTS=ON -DORVEX_BUILD_BENCH=ON
 	cmake --build $(BUILD) -j$(JOBS)
 
+# Cross-built for 64-bit Windows with mingw-w64, the tests included, which
+# `make test` runs under wine.
+windows: deps-windows
+	cmake -S . -B $(WINDOWS) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
+	  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVEX_BUILD_TESTS=ON
+	cmake --build $(WINDOWS) -j$(JOBS)
+
 # The demo loads its default textures from the working folder.
 run: build
 	mkdir -p run
@@ -39,9 +49,11 @@ run: build
 	cd run && exec ../$(BUILD)/demo/orvex-demo
 
 # A build that registers no test fails rather than passing empty. The sanitizer
-# and fuzz scripts join the run once they exist.
-test: build-tests
+# and fuzz scripts join the run once they exist. The Windows build's tests run
+# after the Linux suite, under wine on the same kind of private display.
+test: build-tests windows
 	$(WITH_DISPLAY) ctest --test-dir $(BUILD) --output-on-failure --no-tests=error -j$(JOBS)
+	$(WITH_DISPLAY) tools/wine-tests.sh $(WINDOWS)
 	if [ -f tools/sanitize-tests.sh ]; then $(WITH_DISPLAY) bash tools/sanitize-tests.sh; fi
 	if [ -f tools/fuzz.sh ]; then $(WITH_DISPLAY) bash tools/fuzz.sh 30; fi
 

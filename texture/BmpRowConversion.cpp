@@ -2,7 +2,9 @@
 
 #include "Picture.h"
 
-#if defined(__x86_64__) || defined(__i386__)
+// GCC and Clang pick the SSSE3 rows at run time; other compilers take the
+// plain ones.
+#if (defined(__x86_64__) || defined(__i386__)) && (defined(__GNUC__) || defined(__clang__))
 #include <tmmintrin.h>
 #define ORVEX_HAS_SSSE3_ROWS 1
 #endif

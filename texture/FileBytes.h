@@ -14,6 +14,8 @@ namespace orvex {
 // costs what its picture needs and no more: a short picture padded with
 // gigabytes, or a huge sparse file, is as cheap as the bytes read from it.
 // A file system that cannot map files gets the file read whole instead.
+// On Windows (FileBytesWin32.cpp) files on disk are mapped through the
+// Win32 platform code, and nothing else opens.
 class FileBytes {
 public:
     FileBytes() = default;

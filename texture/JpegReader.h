@@ -1,4 +1,6 @@
-// JPEG files through libjpeg-turbo.
+// JPEG files: through libjpeg-turbo, or on Windows through the system's
+// codec (the Windows Imaging Component) behind our own check of the
+// headers, with the same refusals and texts.
 #pragma once
 
 #include "ByteView.h"

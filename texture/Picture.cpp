@@ -2,7 +2,9 @@
 
 #include "PictureFaults.h"
 
+#if __has_include(<sys/mman.h>)
 #include <sys/mman.h>
+#endif
 
 #include <cstddef>
 #include <new>
@@ -18,13 +20,15 @@ constexpr std::uintptr_t kHugePage = std::uintptr_t{2} << 20;
 // thousands. The advice covers only the whole huge pages inside the block,
 // which stays one new[] block that its owner releases with delete[]. Where
 // the system offers no huge pages the advice is ignored.
-void PreferHugePages(void* block, std::size_t bytes)
+void PreferHugePages([[maybe_unused]] void* block, [[maybe_unused]] std::size_t bytes)
 {
+#ifdef MADV_HUGEPAGE
     const auto start = reinterpret_cast<std::uintptr_t>(block);
     const std::uintptr_t first = (start + kHugePage - 1) & ~(kHugePage - 1);
     const std::uintptr_t end = (start + bytes) & ~(kHugePage - 1);
     if (end > first)
         madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE);
+#endif
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #   tools/install-deps.sh build   building the library, the demo and the tools, and running them
 #   tools/install-deps.sh test    the build's, and the tests', benchmarks' and fuzzers' tools
 #   tools/install-deps.sh docs    the API reference (make docs)
+#   tools/install-deps.sh windows cross-building for Windows and running its tests under wine
 # Asks dpkg first, so that a machine that has them all is left alone at once.
 set -euo pipefail
 
@@ -16,8 +17,22 @@ build_packages=(
   libstb-dev                                    # stb's PNG writer, built into the framework
 )
 
+# The Windows build: mingw-w64 with the posix threading model (googletest
+# needs std::mutex), googletest's sources to build it for Windows, libjpeg
+# and a native compiler for the generators of the test pictures, which run
+# on this machine, and wine with a headless X server to run the tests.
+windows_packages=(
+  cmake make g++                                # the build machine's compiler, for the generators
+  mingw-w64 g++-mingw-w64-x86-64-posix          # the cross compiler and the Windows headers
+  googletest                                    # googletest's sources, built for Windows
+  libjpeg62-turbo-dev                           # the generators write the JPEG test pictures
+  wine wine64                                   # runs the .exe files (wine gives the commands)
+  xvfb xauth xdotool                            # the headless X server wine's windows open on
+)
+
 test_packages=(
   "${build_packages[@]}"
+  "${windows_packages[@]}"                      # make test runs the Windows tests under wine
   googletest libgtest-dev                       # the tests
   libbenchmark-dev                              # the benchmarks
   libxtst-dev                                   # XTEST, for the benchmark that moves the real pointer
@@ -36,7 +51,7 @@ docs_packages=(
 )
 
 usage() {
-  echo "usage: $0 build|test|docs" >&2
+  echo "usage: $0 build|test|docs|windows" >&2
   exit 2
 }
 
@@ -45,6 +60,7 @@ case "$1" in
   build) packages=("${build_packages[@]}") ;;
   test) packages=("${test_packages[@]}") ;;
   docs) packages=("${docs_packages[@]}") ;;
+  windows) packages=("${windows_packages[@]}") ;;
   *) usage ;;
 esac
 

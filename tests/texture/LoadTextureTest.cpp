@@ -1,10 +1,10 @@
 // Successful loads: every generated picture gives its known pixels, and the
 // extension picks the reader.
+#include "KnownPixels.h"
 #include "TextureTestSupport.h"
 
 #include <algorithm>
 #include <cctype>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 
@@ -36,15 +36,6 @@ std::string ParamName(const ::testing::TestParamInfo<std::string>& info)
     return name;
 }
 
-int LargestChannelDifference(std::uint32_t a, std::uint32_t b)
-{
-    int largest = 0;
-    for (int shift = 0; shift < 24; shift += 8)
-        largest = std::max(largest, std::abs(static_cast<int>(a >> shift & 0xFF) -
-                                             static_cast<int>(b >> shift & 0xFF)));
-    return largest;
-}
-
 class GeneratedPictureTest : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(GeneratedPictureTest, GivesTheKnownPixels)
@@ -55,16 +46,7 @@ TEST_P(GeneratedPictureTest, GivesTheKnownPixels)
     ASSERT_NE(result.pixels, nullptr);
     EXPECT_TRUE(result.messages.empty());
     EXPECT_TRUE(result.logLines.empty());
-    ASSERT_EQ(result.width, picture.expected.width);
-    ASSERT_EQ(result.height, picture.expected.height);
-    for (int y = 0; y < result.height; ++y)
-        for (int x = 0; x < result.width; ++x) {
-            const std::uint32_t got = result.pixels[std::size_t(y) * result.width + x];
-            const std::uint32_t want = picture.expected.At(x, y);
-            ASSERT_EQ(got >> 24, 0xFFu) << "alpha at " << x << "," << y;
-            ASSERT_LE(LargestChannelDifference(got, want), picture.tolerance)
-                << "at " << x << "," << y << std::hex << ": got " << got << ", want " << want;
-        }
+    EXPECT_TRUE(HasTheKnownPixels(result.pixels.get(), result.width, result.height, picture));
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, GeneratedPictureTest, ::testing::ValuesIn(CatalogueNames()),

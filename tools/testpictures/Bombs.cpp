@@ -1,6 +1,6 @@
 #include "Bombs.h"
 
-#include "JpegWriter.h"
+#include "JpegSource.h"
 
 namespace {
 
@@ -13,12 +13,6 @@ void SetLe32(Bytes& bytes, std::size_t at, std::uint32_t value)
         bytes.at(at + i) = value >> (8 * i) & 0xFF;
 }
 
-void SetBe16(Bytes& bytes, std::size_t at, std::uint32_t value)
-{
-    bytes.at(at) = value >> 8 & 0xFF;
-    bytes.at(at + 1) = value & 0xFF;
-}
-
 // A BMP of a few real pixels whose info header claims another size.
 Bytes BmpClaiming(std::uint32_t width, std::uint32_t height)
 {
@@ -29,19 +23,9 @@ Bytes BmpClaiming(std::uint32_t width, std::uint32_t height)
     return bytes;
 }
 
-// A JPEG of a small picture whose frame header claims another size. With
-// arithmetic coding libjpeg decodes the missing data as zeros without a
-// warning, so the file stands for a valid picture of the claimed size.
-Bytes JpegClaiming(JpegKind kind, std::uint16_t width, std::uint16_t height)
+TestBomb JpegBomb(const char* fileName, JpegKind kind, std::uint16_t width, std::uint16_t height)
 {
-    Bytes bytes = EncodeJpeg(SmoothImage(), kind);
-    for (std::size_t i = 0; i + 9 < bytes.size(); ++i)
-        if (bytes[i] == 0xFF && (bytes[i + 1] == 0xC9 || bytes[i + 1] == 0xCA)) {
-            SetBe16(bytes, i + 5, height);
-            SetBe16(bytes, i + 7, width);
-            break;
-        }
-    return bytes;
+    return {fileName, TestJpegClaiming(fileName, kind, width, height)};
 }
 
 void Append(Bytes& data, const std::uint8_t (&code)[2])
@@ -103,8 +87,7 @@ std::vector<TestBomb> TestBombs()
         {"bomb-too-wide.bmp", BmpClaiming(65536, 1)},
         {"bomb-too-tall-empty.bmp", BmpClaiming(0, 65536)},
         {"bomb-too-many-pixels.bmp", BmpClaiming(16385, 16384)},
-        {"bomb-arith.jpg", JpegClaiming(JpegKind::Arithmetic, 20000, 20000)},
-        {"bomb-arith-progressive.jpg",
-         JpegClaiming(JpegKind::ArithmeticProgressive, 16384, 16384)},
+        JpegBomb("bomb-arith.jpg", JpegKind::Arithmetic, 20000, 20000),
+        JpegBomb("bomb-arith-progressive.jpg", JpegKind::ArithmeticProgressive, 16384, 16384),
     };
 }

@@ -1,7 +1,7 @@
 #include "Catalogue.h"
 
 #include "Bombs.h"
-#include "JpegWriter.h"
+#include "JpegSource.h"
 
 #include <fstream>
 
@@ -65,7 +65,8 @@ TestPicture Bmp(std::string name, const Image& image, const BmpVariant& variant,
 TestPicture Jpeg(std::string name, const Image& image, JpegKind kind, const Image& expected,
                  int tolerance)
 {
-    return {std::move(name), EncodeJpeg(image, kind), expected, tolerance};
+    Bytes bytes = TestJpeg(name, image, kind);
+    return {std::move(name), std::move(bytes), expected, tolerance};
 }
 
 void AddHeaderVersions(std::vector<TestPicture>& all)

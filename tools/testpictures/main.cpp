@@ -2,7 +2,8 @@
 #include "Catalogue.h"
 
 #include <cstdio>
-#include <sys/stat.h>
+#include <filesystem>
+#include <system_error>
 
 int main(int argc, char** argv)
 {
@@ -10,7 +11,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);
         return 2;
     }
-    mkdir(argv[1], 0777);
+    std::error_code ignored;  // a folder that cannot be made fails the writes
+    std::filesystem::create_directories(argv[1], ignored);
     if (!WriteTestPictures(argv[1])) {
         std::fprintf(stderr, "cannot write pictures into %s\n", argv[1]);
         return 1;

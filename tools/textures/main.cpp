@@ -4,8 +4,9 @@
 #include "DefaultTextures.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
-#include <sys/stat.h>
+#include <system_error>
 
 int main(int argc, char** argv)
 {
@@ -14,7 +15,8 @@ int main(int argc, char** argv)
         return 2;
     }
     const std::string folder = argv[1];
-    mkdir(folder.c_str(), 0777);
+    std::error_code ignored;  // a folder that cannot be made fails the writes
+    std::filesystem::create_directories(folder, ignored);
     const std::vector<DefaultTexture> textures = DefaultTextures();
     bool written = true;
     for (const DefaultTexture& texture : textures)

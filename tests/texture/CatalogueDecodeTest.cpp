@@ -1,0 +1,49 @@
+// Every generated picture decoded from memory gives its known pixels: the
+// readers' interface alone, as the system's JPEG decoder serves it (libjpeg,
+// or the Windows Imaging Component on Windows).
+#include "Catalogue.h"
+#include "PictureReaders.h"
+#include "KnownPixels.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+
+using namespace orvex;
+
+// googletest finds it beside TestPicture, in the global namespace.
+static void PrintTo(const TestPicture& picture, std::ostream* out)
+{
+    *out << picture.fileName;
+}
+
+namespace {
+
+std::string PictureName(const ::testing::TestParamInfo<TestPicture>& info)
+{
+    std::string name = info.param.fileName;
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            c = '_';
+    return name;
+}
+
+class CatalogueDecodeTest : public ::testing::TestWithParam<TestPicture> {};
+
+TEST_P(CatalogueDecodeTest, GivesTheKnownPixelsTopRowFirst)
+{
+    const TestPicture& c = GetParam();
+    ASSERT_FALSE(c.bytes.empty()) << "no bytes for " << c.fileName;
+    Picture picture;
+
+    const PictureStatus status = DecodePicture(c.bytes.data(), c.bytes.size(),
+                                               PictureFormatOfName(c.fileName), picture);
+
+    ASSERT_TRUE(status.Ok()) << status.reason;
+    EXPECT_TRUE(HasTheKnownPixels(picture.pixels.get(), picture.width, picture.height, c));
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, CatalogueDecodeTest, ::testing::ValuesIn(TestPictures()),
+                         PictureName);
+
+}  // namespace

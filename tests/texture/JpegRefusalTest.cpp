@@ -1,0 +1,117 @@
+// Damaged and hostile JPEG data is refused with the same reasons whichever
+// decoder the system has, libjpeg or the Windows Imaging Component behind
+// our own check of the markers, and no picture is made.
+#include "Catalogue.h"
+#include "PictureReaders.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+using namespace orvex;
+
+namespace {
+
+Bytes CatalogueBytes(const std::string& fileName)
+{
+    for (TestPicture& picture : TestPictures())
+        if (picture.fileName == fileName)
+            return picture.bytes;
+    ADD_FAILURE() << "no catalogue entry " << fileName;
+    return {};
+}
+
+Bytes Cut(const char* fileName, std::size_t size)
+{
+    Bytes bytes = CatalogueBytes(fileName);
+    bytes.resize(std::min(size, bytes.size()));
+    return bytes;
+}
+
+Bytes CutBy(const char* fileName, std::size_t missing)
+{
+    Bytes bytes = CatalogueBytes(fileName);
+    bytes.resize(bytes.size() - std::min(missing, bytes.size()));
+    return bytes;
+}
+
+// The frame header's height and width, big-endian after the SOFn marker.
+Bytes Sized(const char* fileName, std::uint8_t frameMarker, std::uint16_t width,
+            std::uint16_t height)
+{
+    Bytes bytes = CatalogueBytes(fileName);
+    for (std::size_t i = 0; i + 9 < bytes.size(); ++i)
+        if (bytes[i] == 0xFF && bytes[i + 1] == frameMarker) {
+            bytes[i + 5] = height >> 8;
+            bytes[i + 6] = height & 0xFF;
+            bytes[i + 7] = width >> 8;
+            bytes[i + 8] = width & 0xFF;
+            return bytes;
+        }
+    ADD_FAILURE() << "no frame header in " << fileName;
+    return bytes;
+}
+
+struct RefusalCase {
+    const char* label;
+    const char* reason;
+    std::function<Bytes()> bytes;
+};
+
+void PrintTo(const RefusalCase& c, std::ostream* out)
+{
+    *out << c.label;
+}
+
+class JpegRefusalTest : public ::testing::TestWithParam<RefusalCase> {};
+
+TEST_P(JpegRefusalTest, GivesTheReasonAndNoPicture)
+{
+    const RefusalCase& c = GetParam();
+    const Bytes bytes = c.bytes();
+    Picture picture;
+    picture.width = -3;
+
+    const PictureStatus status =
+        DecodePicture(bytes.data(), bytes.size(), PictureFormat::Jpeg, picture);
+
+    EXPECT_FALSE(status.Ok());
+    EXPECT_EQ(status.reason, c.reason);
+    EXPECT_EQ(picture.pixels, nullptr);
+    EXPECT_EQ(picture.width, -3);
+}
+
+std::string CaseName(const ::testing::TestParamInfo<RefusalCase>& info)
+{
+    return info.param.label;
+}
+
+constexpr const char* kPremature = "Premature end of JPEG file";
+
+INSTANTIATE_TEST_SUITE_P(
+    Data, JpegRefusalTest,
+    ::testing::Values(
+        RefusalCase{"Empty", "Empty input file", [] { return Bytes{}; }},
+        RefusalCase{"OneByte", kPremature, [] { return Cut("smooth.jpg", 1); }},
+        RefusalCase{"Bmp", "Not a JPEG file: starts with 0x42 0x4d",
+                    [] { return CatalogueBytes("quad-info40-24.bmp"); }},
+        RefusalCase{"CutInHeader", kPremature, [] { return Cut("smooth.jpg", 100); }},
+        RefusalCase{"CutInScan", kPremature, [] { return CutBy("smooth.jpg", 60); }},
+        RefusalCase{"ProgressiveCutInScan", kPremature,
+                    [] { return CutBy("smooth-progressive.jpeg", 60); }},
+        RefusalCase{"GreyCutInScan", kPremature, [] { return CutBy("smooth-grey.jpe", 40); }},
+        RefusalCase{"Huge", "picture too large (65000 × 65000)",
+                    [] { return Sized("smooth.jpg", 0xC0, 65000, 65000); }},
+        RefusalCase{"HugeAndCut", "picture too large (65000 × 65000)",
+                    [] {
+                        Bytes bytes = Sized("smooth.jpg", 0xC0, 65000, 65000);
+                        bytes.resize(bytes.size() - 60);
+                        return bytes;
+                    }},
+        RefusalCase{"ProgressiveBeyondWorkingMemory",
+                    "picture too large (16000 × 16000) for the decoder's working memory",
+                    [] { return Sized("smooth-progressive.jpeg", 0xC2, 16000, 16000); }}),
+    CaseName);
+
+}  // namespace
