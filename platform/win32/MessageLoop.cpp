@@ -1,0 +1,85 @@
+// The message loop's side of the interface: the thread's Win32 queue,
+// whose messages the window procedure delivers. Windows itself keeps one
+// pointer move between two reads of the queue and makes one paint of any
+// number of invalidations, so nothing is merged here.
+#include "NativeWindow.h"
+
+#include "EndRequests.h"
+#include "TickTimer.h"
+
+#include <algorithm>
+#include <chrono>
+
+namespace orvex {
+
+namespace {
+
+bool TakeMessage(MSG& message) { return PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE) != FALSE; }
+
+void Deliver(const MSG& message)
+{
+    if (message.message == WM_QUIT)
+        DeliverQuit();
+    else
+        DispatchMessageW(&message);
+}
+
+bool DeliverNext()
+{
+    if (TakeEndRequest()) {
+        DeliverQuit();
+        return true;
+    }
+    MSG message;
+    if (!TakeMessage(message))
+        return false;
+    Deliver(message);
+    return true;
+}
+
+// Whole milliseconds, rounded up, for a wait without a timer.
+DWORD MillisecondsUntil(TTimer::Clock::time_point when)
+{
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(when - TTimer::Clock::now()).count();
+    return static_cast<DWORD>(std::clamp<decltype(left)>(left, 0, INFINITE - 1));
+}
+
+// Sleeps until a message, an end request or the deadline; true unless the
+// deadline ended it.
+bool WaitForMessage(const Deadline& until)
+{
+    if (until && *until <= TTimer::Clock::now())
+        return false;
+    HANDLE handles[2] = {EndRequestEvent(), nullptr};
+    DWORD count = 1;
+    DWORD timeout = INFINITE;
+    if (until) {
+        handles[1] = ArmTickTimer(*until);
+        if (handles[1])
+            ++count;
+        else
+            timeout = MillisecondsUntil(*until);
+    }
+    // MWMO_INPUTAVAILABLE: messages already seen by an earlier look into
+    // the queue count too.
+    const DWORD woken = MsgWaitForMultipleObjectsEx(count, handles, timeout, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+    return woken == WAIT_OBJECT_0 || woken == WAIT_OBJECT_0 + count;
+}
+
+}  // namespace
+
+bool WaitAndDeliverMessage(const Deadline& until)
+{
+    if (DeliverNext())
+        return true;
+    return WaitForMessage(until) && DeliverNext();
+}
+
+// Windows' queue holds what was sent so far already.
+void GatherNativeMessages() {}
+
+bool DeliverQueuedMessage() { return DeliverNext(); }
+
+void PostNativeQuit() { PostQuitMessage(0); }
+
+}  // namespace orvex

@@ -1,0 +1,29 @@
+// The Win32 window behind a form's handle. Include after WindowSystem.h:
+// windows.h makes the message and key names macros of the same values.
+#pragma once
+
+#include "WindowSystem.h"
+
+#include <windows.h>
+
+namespace orvex {
+
+struct NativeWindow {
+    ::HWND hwnd = nullptr;
+    // The window's own device context (CS_OWNDC), for its whole life.
+    ::HDC dc = nullptr;
+    // Messages reach the form only between the end of CreateWindowExW and
+    // the start of DestroyWindow: before, the form is not ready for them;
+    // after, it is being destroyed.
+    bool delivers = false;
+};
+
+// Registers the window class of every form; false when Windows refuses.
+bool RegisterFormClass();
+void UnregisterFormClass();
+
+// The form's handle behind a Win32 window, or null (another window, or
+// one not delivering messages).
+HWND FormWindowOf(::HWND hwnd);
+
+}  // namespace orvex
