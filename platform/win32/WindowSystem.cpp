@@ -10,7 +10,8 @@
 //    captions UTF-8 in the code, UTF-16 at the API (Utf16.cpp). Maximise,
 //    restore and minimise go through WM_SYSCOMMAND, as the frame's buttons
 //    do; a window moved to a screen of another scale takes the size
-//    Windows suggests (WM_DPICHANGED).
+//    Windows suggests (WM_DPICHANGED). A largest client area holds for
+//    sizing and maximising alike (WM_GETMINMAXINFO, ClientSizeLimit.cpp).
 //  - Messages (MessageLoop.cpp, WindowProcedure.cpp, KeyMessages.cpp,
 //    VirtualKeys.cpp): the thread's Win32 queue (PeekMessageW,
 //    DispatchMessageW, MsgWaitForMultipleObjectsEx); the window procedure
