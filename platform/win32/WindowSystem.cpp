@@ -80,12 +80,12 @@ bool WindowSystemStarted() { return started; }
 bool StartWindowSystem(const std::string&, std::string& reason)
 {
     if (!WindowStationVisible()) {
-        reason = "stacja okien nie jest widoczna";
+        reason = "the window station is not visible";
         return false;
     }
     BecomeDpiAware();
     if (!RegisterFormClass()) {
-        reason = "system odmówił klasy okna (błąd " + std::to_string(GetLastError()) + ")";
+        reason = "Windows refused the window class (error " + std::to_string(GetLastError()) + ")";
         return false;
     }
     StartTickTimer();
