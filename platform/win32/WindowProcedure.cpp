@@ -3,6 +3,7 @@
 #include "EndRequests.h"
 #include "KeyMessages.h"
 #include "ModalBoxes.h"
+#include "ModalLoopTicks.h"
 #include "VirtualKeys.h"
 #include "WindowProcedure.h"
 
@@ -150,6 +151,14 @@ Answer Translate(HWND window, ::HWND hwnd, unsigned msg, WPARAM wParam, LPARAM l
         return Mouse(window, hwnd, msg, wParam, lParam);
     case WM_DPICHANGED:
         return DpiChanged(hwnd, lParam);
+    case WM_ENTERSIZEMOVE:
+        StartModalLoopTicks(hwnd);
+        return kDefault;
+    case WM_EXITSIZEMOVE:
+        StopModalLoopTicks(hwnd);
+        return kDefault;
+    case WM_TIMER:
+        return TakeModalLoopTick(hwnd, wParam) ? kAnswered : kDefault;
     case WM_ENDSESSION:
         if (wParam)
             RequestEnd();

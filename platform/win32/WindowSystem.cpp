@@ -25,7 +25,9 @@
 //  - Timers (TickTimer.cpp): the loop sleeps on a high-resolution
 //    waitable timer set to the shared timer list's next deadline, 10 ms
 //    ticks at 100 a second without SetTimer's ~64; an ordinary waitable
-//    timer where Windows has no high-resolution one.
+//    timer where Windows has no high-resolution one. While a window is
+//    moved or sized with the mouse, Windows' own loop runs: a SetTimer
+//    timer keeps the ticks coming meanwhile (ModalLoopTicks.cpp).
 //  - The GL surface (GlContext.cpp): ChoosePixelFormat/SetPixelFormat
 //    from the request, wglCreateContext per window, wglMakeCurrent,
 //    SwapBuffers; swaps do not wait for the vertical blank where
@@ -42,9 +44,8 @@
 //  - The primary screen's size (PrimaryScreen.cpp).
 //
 // Not implemented:
-//  - Timer ticks and paints while Windows runs its own modal loop (a
-//    window being moved or sized with the mouse, an open box): the forms
-//    are drawn again once it ends.
+//  - Timer ticks while a box is open (as on Linux): the forms are drawn
+//    again once it closes.
 //  - Input queued for the program's windows before a box opened is
 //    dropped too (Windows' box dispatches it while it is open).
 //  - WM_ENDSESSION: Windows may end the process as soon as the message
