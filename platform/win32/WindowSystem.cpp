@@ -35,7 +35,8 @@
 //  - Message boxes (MessageBox.cpp): MessageBoxW, owned by the form that
 //    asks (Windows disables the owner while it is open), or modal for all
 //    the thread's windows without an owner. Input that reaches the
-//    program's windows meanwhile is dropped.
+//    program's windows meanwhile is dropped; what was waiting when the box
+//    opened is held and comes after it (ModalInput.cpp).
 //  - Ending from outside (EndRequests.cpp): Ctrl+C, Ctrl+Break, a closed
 //    console (SetConsoleCtrlHandler) and the end of the session
 //    (WM_ENDSESSION) end the program as SIGTERM does on Linux: the loop
@@ -46,8 +47,6 @@
 // Not implemented:
 //  - Timer ticks while a box is open (as on Linux): the forms are drawn
 //    again once it closes.
-//  - Input queued for the program's windows before a box opened is
-//    dropped too (Windows' box dispatches it while it is open).
 //  - WM_ENDSESSION: Windows may end the process as soon as the message
 //    is answered, so the teardown after it is not sure to finish.
 //  - Key-up, WM_CHAR and IME messages; X buttons and the horizontal wheel.
