@@ -47,12 +47,17 @@ Answer Paint(HWND window, ::HWND hwnd)
     return kAnswered;
 }
 
-// Sizes while restored or maximised; minimised the client area is empty
-// and the forms draw nothing.
+// Sizes while restored or maximised, each once (as on every window
+// system); minimised the client area is empty and the forms draw nothing.
 Answer Size(HWND window, WPARAM kind, LPARAM size)
 {
-    if (kind == SIZE_RESTORED || kind == SIZE_MAXIMIZED)
+    NativeWindow& native = *window->native;
+    const bool known = kind == native.sizeKind && size == native.clientSize;
+    if ((kind == SIZE_RESTORED || kind == SIZE_MAXIMIZED) && !known) {
+        native.sizeKind = kind;
+        native.clientSize = size;
         DeliverMessage(window, WM_SIZE, kind, size);
+    }
     return kAnswered;
 }
 
