@@ -13,6 +13,7 @@ set(ORVEX_PUBLIC_HEADERS
   platform/Form.h
   platform/GlSurface.h
   platform/Messages.h
+  platform/OpenGl.h
   platform/Screen.h
   platform/Timer.h
   orvex/Orvex.h

@@ -1,7 +1,7 @@
 // TColor to OpenGL: each of the three low bytes over 255.
 #pragma once
 
-#include <GL/gl.h>
+#include "OpenGl.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
 #include "FrameRecovery.h"
 
-#include <GL/gl.h>
+#include "OpenGl.h"
 
 namespace orvex {
 

@@ -10,11 +10,9 @@
 #include "Form.h"
 #include "GlSurface.h"
 #include "Messages.h"
+#include "OpenGl.h"
 #include "OrvexVersion.h"
 #include "Timer.h"
-
-#include <GL/gl.h>
-#include <GL/glu.h>
 
 #include <cstdint>
 #include <string>

@@ -1,3 +1,5 @@
+#include "ScratchFolder.h"
+#include "ScratchFolder.h"
 #include "TestForm.h"
 
 #include "GlSurfaceFaults.h"
@@ -10,7 +12,9 @@
 #include <stb_image.h>
 #pragma GCC diagnostic pop
 
+#ifndef _WIN32
 #include <sys/resource.h>
+#endif
 
 #include <algorithm>
 #include <csignal>
@@ -76,8 +80,8 @@ protected:
     void SetUp() override
     {
         OrvexTest::SetUp();
-        char pattern[] = "/tmp/orvex-save-XXXXXX";
-        folder = mkdtemp(pattern);
+        folder = MakeScratchFolder("orvex-save");
+        ASSERT_FALSE(folder.empty());
         form->scene = UpperHalfGreen;
         form->SetKolorTla(0x000000FF);
         form->frames = 0;
@@ -234,9 +238,14 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusalCase{"UnknownExtension", "frame.gif", kExtensions, false},
                       RefusalCase{"NoExtension", "frame", kExtensions, false},
                       RefusalCase{"ExtensionNotLast", "frame.png.txt", kExtensions, false},
-                      RefusalCase{"DotInTheFolderOnly", "folder.png/frame", kExtensions, false},
-                      RefusalCase{"Device", "/dev/full", kExtensions, false}),
+                      RefusalCase{"DotInTheFolderOnly", "folder.png/frame", kExtensions, false}),
     [](const ::testing::TestParamInfo<RefusalCase>& info) { return info.param.name; });
+
+// A device, the file-size limit and symbolic links are Linux's.
+#ifndef _WIN32
+INSTANTIATE_TEST_SUITE_P(Devices, SaveFrameRefusal,
+                         ::testing::Values(RefusalCase{"Device", "/dev/full", kExtensions, false}),
+                         [](const ::testing::TestParamInfo<RefusalCase>& info) { return info.param.name; });
 
 // A write that fails part way, as on a full disk: the file-size limit
 // makes the kernel refuse the bytes past it. The picture that was there
@@ -281,6 +290,7 @@ TEST_F(SaveFrameTest, ReplacesAFileInPlace)
     EXPECT_EQ(ReadPng(path).rgb, CapturedTopDown());
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 2);
 }
+#endif
 
 TEST(SaveFrame, WithoutAContextSavesNothing)
 {

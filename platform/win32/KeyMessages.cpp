@@ -1,0 +1,59 @@
+#include "KeyMessages.h"
+
+#include "WindowSystem.h"
+
+#include <windows.h>
+
+#include <optional>
+
+namespace orvex {
+
+namespace {
+
+std::optional<TShiftState>& KeyMessageShiftState()
+{
+    static std::optional<TShiftState> state;
+    return state;
+}
+
+// The high bit: the key is down.
+bool Down(SHORT state) { return (state & 0x8000) != 0; }
+
+template <class KeyState>
+TShiftState ShiftStateFrom(KeyState state)
+{
+    unsigned keys = 0;
+    if (Down(state(VK_SHIFT)))
+        keys |= TShiftState::Shift;
+    if (Down(state(VK_CONTROL)))
+        keys |= TShiftState::Ctrl;
+    if (Down(state(VK_MENU)))
+        keys |= TShiftState::Alt;
+    return TShiftState(keys);
+}
+
+class KeyShiftScope {
+public:
+    explicit KeyShiftScope(TShiftState state) { KeyMessageShiftState() = state; }
+    ~KeyShiftScope() { KeyMessageShiftState().reset(); }
+    KeyShiftScope(const KeyShiftScope&) = delete;
+    KeyShiftScope& operator=(const KeyShiftScope&) = delete;
+};
+
+}  // namespace
+
+void DeliverKeyDown(HWND window, std::uint16_t key, LPARAM keyData)
+{
+    // The state of the keyboard as of this message, not of now.
+    const KeyShiftScope scope(ShiftStateFrom(GetKeyState));
+    DeliverMessage(window, WM_KEYDOWN, key, keyData);
+}
+
+TShiftState CurrentShiftState()
+{
+    if (KeyMessageShiftState())
+        return *KeyMessageShiftState();
+    return ShiftStateFrom(GetAsyncKeyState);
+}
+
+}  // namespace orvex

@@ -1,0 +1,121 @@
+#include "NativeWindow.h"
+
+#include "Utf16.h"
+#include "WindowProcedure.h"
+
+namespace orvex {
+
+namespace {
+
+constexpr wchar_t kClassName[] = L"OrvexForm";
+
+HINSTANCE Instance() { return GetModuleHandleW(nullptr); }
+
+// Resizable, with the usual frame and buttons, hidden until shown.
+constexpr DWORD kStyle = WS_OVERLAPPEDWINDOW;
+
+// Maximise, restore and minimise go through the system command, as the
+// frame's buttons do, so that the form hears of them the same way.
+void SendSystemCommand(HWND window, WPARAM command)
+{
+    SendMessageW(window->native->hwnd, WM_SYSCOMMAND, command, 0);
+}
+
+}  // namespace
+
+bool RegisterFormClass()
+{
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    // Each window keeps one device context, the one its GL context draws
+    // to; the client area is never erased by GDI under the GL picture.
+    windowClass.style = CS_OWNDC | CS_HREDRAW | CS_VREDRAW;
+    windowClass.lpfnWndProc = FormWindowProcedure;
+    windowClass.hInstance = Instance();
+    windowClass.hIcon = LoadIconW(nullptr, reinterpret_cast<LPCWSTR>(IDI_APPLICATION));
+    windowClass.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
+    windowClass.lpszClassName = kClassName;
+    return RegisterClassExW(&windowClass) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
+}
+
+void UnregisterFormClass() { UnregisterClassW(kClassName, Instance()); }
+
+HWND FormWindowOf(::HWND hwnd)
+{
+    auto* window = reinterpret_cast<HWND>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    return window && window->native && window->native->delivers ? window : nullptr;
+}
+
+NativeWindow* NativeOf(::HWND hwnd)
+{
+    auto* window = reinterpret_cast<HWND>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    return window ? window->native : nullptr;
+}
+
+SIZE FrameSize(::HWND hwnd)
+{
+    RECT outer{};
+    RECT client{};
+    GetWindowRect(hwnd, &outer);
+    GetClientRect(hwnd, &client);
+    return {(outer.right - outer.left) - client.right, (outer.bottom - outer.top) - client.bottom};
+}
+
+bool CreateNativeWindow(HWND window, const WindowBounds& outer, const std::string& caption)
+{
+    window->native = new NativeWindow;
+    // The window procedure finds the handle from WM_NCCREATE on.
+    ::HWND hwnd = CreateWindowExW(0, kClassName, Widen(caption).c_str(), kStyle, outer.left, outer.top, outer.width,
+                                  outer.height, nullptr, nullptr, Instance(), window);
+    if (!hwnd) {
+        delete window->native;
+        window->native = nullptr;
+        return false;
+    }
+    window->native->hwnd = hwnd;
+    window->native->dc = ::GetDC(hwnd);
+    const PixelSize client = NativeClientSize(window);
+    window->native->clientSize = MakeLParam(static_cast<unsigned>(client.width), static_cast<unsigned>(client.height));
+    window->native->delivers = true;
+    return true;
+}
+
+void DestroyNativeWindow(HWND window)
+{
+    NativeWindow* native = window->native;
+    if (!native)
+        return;
+    native->delivers = false;
+    // A context left current would draw to a device context that is gone.
+    if (wglGetCurrentDC() == native->dc)
+        wglMakeCurrent(nullptr, nullptr);
+    DestroyWindow(native->hwnd);
+    delete native;
+    window->native = nullptr;
+}
+
+void ShowNativeWindow(HWND window) { ShowWindow(window->native->hwnd, SW_SHOW); }
+
+void HideNativeWindow(HWND window) { ShowWindow(window->native->hwnd, SW_HIDE); }
+
+bool NativeWindowVisible(HWND window) { return IsWindowVisible(window->native->hwnd) != FALSE; }
+
+void SetNativeCaption(HWND window, const std::string& caption)
+{
+    SetWindowTextW(window->native->hwnd, Widen(caption).c_str());
+}
+
+PixelSize NativeClientSize(HWND window)
+{
+    RECT client{};
+    GetClientRect(window->native->hwnd, &client);
+    return {client.right - client.left, client.bottom - client.top};
+}
+
+void MaximizeNativeWindow(HWND window) { SendSystemCommand(window, SC_MAXIMIZE); }
+
+void RestoreNativeWindow(HWND window) { SendSystemCommand(window, SC_RESTORE); }
+
+void MinimizeNativeWindow(HWND window) { SendSystemCommand(window, SC_MINIMIZE); }
+
+}  // namespace orvex

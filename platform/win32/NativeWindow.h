@@ -1,0 +1,43 @@
+// The Win32 window behind a form's handle. Include after WindowSystem.h:
+// windows.h makes the message and key names macros of the same values.
+#pragma once
+
+#include "WindowSystem.h"
+
+#include <windows.h>
+
+namespace orvex {
+
+struct NativeWindow {
+    ::HWND hwnd = nullptr;
+    // The window's own device context (CS_OWNDC), for its whole life.
+    ::HDC dc = nullptr;
+    // Messages reach the form only between the end of CreateWindowExW and
+    // the start of DestroyWindow: before, the form is not ready for them;
+    // after, it is being destroyed.
+    bool delivers = false;
+    // The largest client area (SetNativeMaximumClientSize); 0 on a side:
+    // none.
+    int maxClientWidth = 0;
+    int maxClientHeight = 0;
+    // The size the form knows, kind and client size as WM_SIZE packs them:
+    // Windows tells a size again on the first show and after some moves.
+    WPARAM sizeKind = SIZE_RESTORED;
+    LPARAM clientSize = 0;
+};
+
+// Registers the window class of every form; false when Windows refuses.
+bool RegisterFormClass();
+void UnregisterFormClass();
+
+// The form's handle behind a Win32 window, or null (another window, or
+// one not delivering messages).
+HWND FormWindowOf(::HWND hwnd);
+// The native window behind a form's Win32 window, delivering or not; null
+// before WM_NCCREATE.
+NativeWindow* NativeOf(::HWND hwnd);
+
+// The frame around the client area: the outer size less the client size.
+SIZE FrameSize(::HWND hwnd);
+
+}  // namespace orvex

@@ -1,0 +1,9 @@
+// Whether StartWindowSystem has succeeded and StopWindowSystem not run
+// since: boxes and the screen need the window system.
+#pragma once
+
+namespace orvex {
+
+bool WindowSystemStarted();
+
+}  // namespace orvex

@@ -1,0 +1,194 @@
+#include "NativeWindow.h"
+
+#include "EndRequests.h"
+#include "KeyMessages.h"
+#include "ModalBoxes.h"
+#include "ModalLoopTicks.h"
+#include "VirtualKeys.h"
+#include "WindowProcedure.h"
+
+#include <algorithm>
+
+namespace orvex {
+
+namespace {
+
+constexpr WPARAM kMouseButtons = MK_LBUTTON | MK_RBUTTON | MK_MBUTTON | MK_XBUTTON1 | MK_XBUTTON2;
+
+// Whether the procedure has answered the message; otherwise
+// DefWindowProcW does.
+struct Answer {
+    bool given = false;
+    LRESULT result = 0;
+};
+
+constexpr Answer kAnswered{true, 0};
+constexpr Answer kDefault{false, 0};
+
+// While a button is held the window keeps the mouse, so that moves and the
+// release outside it still arrive. The flags tell the buttons held after
+// the event.
+void FollowCapture(::HWND hwnd, unsigned msg, WPARAM flags)
+{
+    const bool down = msg == WM_LBUTTONDOWN || msg == WM_RBUTTONDOWN || msg == WM_MBUTTONDOWN;
+    if (down)
+        SetCapture(hwnd);
+    else if ((flags & kMouseButtons) == 0 && GetCapture() == hwnd)
+        ReleaseCapture();
+}
+
+// WM_PAINT must validate the window, or Windows sends it again at once.
+Answer Paint(HWND window, ::HWND hwnd)
+{
+    PAINTSTRUCT paint;
+    BeginPaint(hwnd, &paint);
+    DeliverMessage(window, WM_PAINT, 0, 0);
+    EndPaint(hwnd, &paint);
+    return kAnswered;
+}
+
+// Sizes while restored or maximised, each once (as on every window
+// system); minimised the client area is empty and the forms draw nothing.
+Answer Size(HWND window, WPARAM kind, LPARAM size)
+{
+    NativeWindow& native = *window->native;
+    const bool known = kind == native.sizeKind && size == native.clientSize;
+    if ((kind == SIZE_RESTORED || kind == SIZE_MAXIMIZED) && !known) {
+        native.sizeKind = kind;
+        native.clientSize = size;
+        DeliverMessage(window, WM_SIZE, kind, size);
+    }
+    return kAnswered;
+}
+
+// Maximise and restore are told to the form, then done by Windows. Alt
+// alone, F10 and Alt with a letter would start the menu mode of a window
+// that has no menu and swallow the next key; Alt+Space still opens the
+// window menu.
+Answer SystemCommand(HWND window, WPARAM command, LPARAM lParam)
+{
+    switch (command & 0xFFF0) {
+    case SC_MAXIMIZE:
+    case SC_RESTORE:
+        DeliverMessage(window, WM_SYSCOMMAND, command, lParam);
+        return kDefault;
+    case SC_KEYMENU:
+        return lParam == ' ' ? kDefault : kAnswered;
+    default:
+        return kDefault;
+    }
+}
+
+// Keys with Alt, and F10, come as system keys; the forms hear them as
+// keys, and Windows still does with them what it does (Alt+F4 closes).
+Answer KeyDown(HWND window, unsigned msg, WPARAM key, LPARAM keyData)
+{
+    const auto code = static_cast<std::uint16_t>(key);
+    if (!ModalBoxOpen() && FormKey(code))
+        DeliverKeyDown(window, code, keyData);
+    return msg == WM_KEYDOWN ? kAnswered : kDefault;
+}
+
+Answer Mouse(HWND window, ::HWND hwnd, unsigned msg, WPARAM wParam, LPARAM lParam)
+{
+    if (msg != WM_MOUSEMOVE && msg != WM_MOUSEWHEEL)
+        FollowCapture(hwnd, msg, wParam);
+    if (!ModalBoxOpen())
+        DeliverMessage(window, msg, wParam, lParam);
+    return kAnswered;
+}
+
+// A window moved to a screen of another scale takes the size Windows
+// suggests for it, in that screen's pixels.
+Answer DpiChanged(::HWND hwnd, LPARAM lParam)
+{
+    const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
+    SetWindowPos(hwnd, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
+                 suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
+    return kAnswered;
+}
+
+// The largest outer size for the largest client area, when the form has
+// set one; maximised, the window takes no more either.
+void LimitTrackSize(::HWND hwnd, LPARAM lParam)
+{
+    const NativeWindow* native = NativeOf(hwnd);
+    if (!native || (native->maxClientWidth == 0 && native->maxClientHeight == 0))
+        return;
+    auto* limits = reinterpret_cast<MINMAXINFO*>(lParam);
+    const SIZE frame = FrameSize(hwnd);
+    if (native->maxClientWidth > 0) {
+        limits->ptMaxTrackSize.x = native->maxClientWidth + frame.cx;
+        limits->ptMaxSize.x = std::min(limits->ptMaxSize.x, limits->ptMaxTrackSize.x);
+    }
+    if (native->maxClientHeight > 0) {
+        limits->ptMaxTrackSize.y = native->maxClientHeight + frame.cy;
+        limits->ptMaxSize.y = std::min(limits->ptMaxSize.y, limits->ptMaxTrackSize.y);
+    }
+}
+
+Answer Translate(HWND window, ::HWND hwnd, unsigned msg, WPARAM wParam, LPARAM lParam)
+{
+    switch (msg) {
+    case WM_PAINT:
+        return Paint(window, hwnd);
+    case WM_ERASEBKGND:
+        return {true, 1};
+    case WM_SIZE:
+        return Size(window, wParam, lParam);
+    case WM_CLOSE:
+        // The form decides; Windows would destroy the window.
+        DeliverMessage(window, WM_CLOSE, 0, 0);
+        return kAnswered;
+    case WM_SYSCOMMAND:
+        return SystemCommand(window, wParam, lParam);
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+        return KeyDown(window, msg, wParam, lParam);
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONUP:
+    case WM_MOUSEMOVE:
+    case WM_MOUSEWHEEL:
+        return Mouse(window, hwnd, msg, wParam, lParam);
+    case WM_DPICHANGED:
+        return DpiChanged(hwnd, lParam);
+    case WM_ENTERSIZEMOVE:
+        StartModalLoopTicks(hwnd);
+        return kDefault;
+    case WM_EXITSIZEMOVE:
+        StopModalLoopTicks(hwnd);
+        return kDefault;
+    case WM_TIMER:
+        return TakeModalLoopTick(hwnd, wParam) ? kAnswered : kDefault;
+    case WM_ENDSESSION:
+        if (wParam)
+            RequestEnd();
+        return kAnswered;
+    default:
+        return kDefault;
+    }
+}
+
+}  // namespace
+
+LRESULT CALLBACK FormWindowProcedure(::HWND hwnd, UINT msg, ::WPARAM wParam, ::LPARAM lParam)
+{
+    if (msg == WM_NCCREATE) {
+        const auto* creation = reinterpret_cast<const CREATESTRUCTW*>(lParam);
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(creation->lpCreateParams));
+    }
+    if (msg == WM_GETMINMAXINFO)
+        LimitTrackSize(hwnd, lParam);
+    if (HWND window = FormWindowOf(hwnd)) {
+        const Answer answer = Translate(window, hwnd, msg, wParam, lParam);
+        if (answer.given)
+            return answer.result;
+    }
+    return DefWindowProcW(hwnd, msg, wParam, lParam);
+}
+
+}  // namespace orvex
