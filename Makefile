@@ -36,10 +36,11 @@ build-tests: deps-test
 	cmake --build $(BUILD) -j$(JOBS)
 
 # Cross-built for 64-bit Windows with mingw-w64, the tests included, which
-# `make test` runs under wine.
+# `make test` runs under wine. The demo's end-to-end tests there watch it
+# with the Linux build's tools, from $(BUILD).
 windows: deps-windows
 	cmake -S . -B $(WINDOWS) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
-	  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVEX_BUILD_TESTS=ON
+	  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVEX_BUILD_TESTS=ON -DORVEX_HOST_BUILD=$(CURDIR)/$(BUILD)
 	cmake --build $(WINDOWS) -j$(JOBS)
 
 # The demo loads its default textures from the working folder.
