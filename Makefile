@@ -62,10 +62,13 @@ fuzz: deps-test
 	$(WITH_DISPLAY) bash tools/fuzz.sh 600
 
 # Runs every benchmark program the build made, one after another, on one
-# display, keeps their output in $(BUILD)/bench/log and prints one table of
-# every figure beside its reference. Fails when a program failed.
-bench: build-tests
+# display, then the Windows build's decoders under wine beside Linux's, keeps
+# their output in $(BUILD)/bench/log and prints one table of every figure
+# beside its reference. Fails when a program failed.
+bench: build-tests windows
 	status=0; $(WITH_DISPLAY) bench/run-all.sh $(BUILD)/bench || status=$$?; \
+	$(WITH_DISPLAY) bench/wine-decoders.sh $(BUILD) $(WINDOWS) >>$(BUILD)/bench/log \
+	  || { status=1; printf 'BENCH-FAILED\twine-decoders\t1\n' >>$(BUILD)/bench/log; }; \
 	echo; bench/table.sh $(BUILD)/bench/log; exit $$status
 
 # The API reference of the public headers, in $(BUILD)/docs/html. Only the

@@ -52,13 +52,25 @@ void MakeTable(Channel& channel)
         channel.table[bits] = static_cast<std::uint8_t>(channel.Scale(bits));
 }
 
+// The index of the lowest set bit of a mask that is not zero, in plain C++
+// for every compiler; it runs once a channel.
+int LowestSetBit(std::uint32_t mask)
+{
+    int bit = 0;
+    while (!(mask & 1u)) {
+        mask >>= 1;
+        ++bit;
+    }
+    return bit;
+}
+
 bool MakeChannel(std::uint32_t mask, Channel& channel)
 {
     channel = Channel{};
     if (mask == 0)
         return true;
     channel.mask = mask;
-    channel.shift = __builtin_ctz(mask);
+    channel.shift = LowestSetBit(mask);
     channel.maximum = mask >> channel.shift;
     if ((channel.maximum & (channel.maximum + 1)) != 0)
         return false;

@@ -1,9 +1,11 @@
 #include "JpegLayout.h"
 
+#include "JpegEntropyCheck.h"
 #include "PictureFaults.h"
 
-#include <cstdio>
 #include <algorithm>
+#include <cstdarg>
+#include <cstdio>
 #include <cstring>
 
 namespace orvex {
@@ -13,18 +15,34 @@ namespace {
 constexpr std::uint8_t kStartOfImage = 0xD8;
 constexpr std::uint8_t kEndOfImage = 0xD9;
 constexpr std::uint8_t kStartOfScan = 0xDA;
+constexpr std::uint8_t kHuffmanTables = 0xC4;
+constexpr std::uint8_t kRestartInterval = 0xDD;
 constexpr const char* kPrematureEnd = "Premature end of JPEG file";
+constexpr const char* kBadLength = "Bogus marker length";
 
 // Every SOFn but the Huffman and arithmetic tables (C4, CC) and the
 // reserved C8.
 bool IsFrameMarker(std::uint8_t marker)
 {
-    return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+    return marker >= 0xC0 && marker <= 0xCF && marker != kHuffmanTables && marker != 0xC8 &&
+           marker != 0xCC;
+}
+
+// The processes libjpeg decodes: baseline, extended and progressive, with
+// Huffman or arithmetic coding.
+bool IsSupportedFrame(std::uint8_t marker)
+{
+    return marker == 0xC0 || marker == 0xC1 || marker == 0xC2 || marker == 0xC9 || marker == 0xCA;
 }
 
 bool IsProgressiveFrame(std::uint8_t marker)
 {
-    return marker == 0xC2 || marker == 0xC6 || marker == 0xCA || marker == 0xCE;
+    return marker == 0xC2 || marker == 0xCA;
+}
+
+bool IsSequentialHuffmanFrame(std::uint8_t marker)
+{
+    return marker == 0xC0 || marker == 0xC1;
 }
 
 // TEM and the restart markers stand alone, without a length.
@@ -43,40 +61,20 @@ PictureStatus Damaged()
     return Refused(PictureFault::Jpeg);
 }
 
-PictureStatus NotJpeg(ByteView file)
+PictureStatus Refusal(const char* text)
 {
-    char text[64];
-    std::snprintf(text, sizeof text, "Not a JPEG file: starts with 0x%02x 0x%02x", *file.At(0),
-                  *file.At(1));
     return Refused(PictureFault::Jpeg, text);
 }
 
-// The frame header's size and sampling; segment holds length bytes after
-// the marker's length field.
-PictureStatus ReadFrame(const std::uint8_t* segment, std::size_t length, std::uint8_t marker,
-                        JpegLayout& layout)
+// libjpeg's text for a refusal, with its details.
+PictureStatus RefusalWith(const char* format, ...)
 {
-    if (length < 6)
-        return Damaged();
-    layout.height = ReadBe16(segment + 1);
-    layout.width = ReadBe16(segment + 3);
-    const int count = segment[5];
-    if (layout.width == 0 || layout.height == 0 || count == 0)
-        return Refused(PictureFault::Jpeg, "Empty JPEG image (DNL not supported)");
-    if (count > 4 || length != 6 + std::size_t(count) * 3)
-        return Damaged();
-    layout.componentCount = count;
-    for (int i = 0; i < count; ++i) {
-        const std::uint8_t factors = segment[6 + i * 3 + 1];
-        JpegComponent& component = layout.components[i];
-        component.horizontal = factors >> 4;
-        component.vertical = factors & 0x0F;
-        if (component.horizontal < 1 || component.horizontal > 4 || component.vertical < 1 ||
-            component.vertical > 4)
-            return Damaged();
-    }
-    layout.buffersWholePicture = IsProgressiveFrame(marker);
-    return {};
+    char text[96];
+    va_list details;
+    va_start(details, format);
+    std::vsnprintf(text, sizeof text, format, details);
+    va_end(details);
+    return Refused(PictureFault::Jpeg, text);
 }
 
 // The offset of the marker that ends the entropy-coded data from at on, or
@@ -104,88 +102,224 @@ std::size_t SkipEntropyData(ByteView file, std::size_t at)
     return size;
 }
 
-// Where the walk stands: the next byte to read and what it has seen.
-struct Walk {
-    ByteView file;
-    std::size_t at = 2;
-    bool sawFrame = false;
-    int scans = 0;
-};
+}  // namespace
 
-// The file ended: inside the headers libjpeg stops with its warning; after
-// a scan the layout is known, and only incomplete.
-PictureStatus EndedEarly(const Walk& walk)
+// As libjpeg's next_marker: bytes that are no marker are skipped with a
+// warning naming how many and the marker after them, which refuses the
+// file here.
+PictureStatus JpegMarkerWalk::NextMarker(std::uint8_t& marker)
 {
-    return walk.scans == 0 ? Refused(PictureFault::Jpeg, kPrematureEnd) : PictureStatus{};
+    unsigned discarded = 0;
+    for (;;) {
+        while (file_.Contains(at_, 1) && *file_.At(at_) != 0xFF) {
+            ++discarded;
+            ++at_;
+        }
+        while (file_.Contains(at_, 1) && *file_.At(at_) == 0xFF)
+            ++at_;
+        if (!file_.Contains(at_, 1))
+            return Refusal(kPrematureEnd);
+        marker = *file_.At(at_++);
+        if (marker != 0)
+            break;
+        discarded += 2;
+    }
+    if (discarded)
+        return RefusalWith("Corrupt JPEG data: %u extraneous bytes before marker 0x%02x",
+                           discarded, marker);
+    return {};
 }
 
-PictureStatus ReadSegment(Walk& walk, std::uint8_t marker, JpegLayout& layout, bool& ended)
+// The frame header's size and sampling; segment holds length bytes after
+// the length field. libjpeg checks here only that the frame has a size.
+PictureStatus JpegMarkerWalk::ReadFrame(const std::uint8_t* segment, std::size_t length,
+                                        std::uint8_t marker)
 {
-    if (!walk.file.Contains(walk.at, 2)) {
-        ended = true;
-        return EndedEarly(walk);
-    }
-    const std::size_t length = ReadBe16(walk.file.At(walk.at));
-    if (length < 2)
+    if (!IsSupportedFrame(marker))
+        return RefusalWith("Unsupported JPEG process: SOF type 0x%02x", marker);
+    if (length < 6)
+        return Refusal(kBadLength);
+    precision_ = segment[0];
+    layout_.height = ReadBe16(segment + 1);
+    layout_.width = ReadBe16(segment + 3);
+    const int count = segment[5];
+    if (layout_.width == 0 || layout_.height == 0 || count == 0)
+        return Refusal("Empty JPEG image (DNL not supported)");
+    if (length != 6 + std::size_t(count) * 3)
+        return Refusal(kBadLength);
+    if (count > 4)
         return Damaged();
-    if (!walk.file.Contains(walk.at, length)) {
-        ended = true;
-        return EndedEarly(walk);
+    layout_.componentCount = count;
+    for (int i = 0; i < count; ++i) {
+        const std::uint8_t* field = segment + 6 + i * 3;
+        JpegComponent& component = layout_.components[i];
+        component.id = field[0];
+        component.horizontal = field[1] >> 4;
+        component.vertical = field[1] & 0x0F;
     }
-    const std::uint8_t* segment = walk.file.At(walk.at + 2);
-    walk.at += length;
-    if (IsFrameMarker(marker)) {
-        if (walk.sawFrame)
-            return Damaged();
-        walk.sawFrame = true;
-        return ReadFrame(segment, length - 2, marker, layout);
-    }
-    if (marker == kStartOfScan) {
-        if (!walk.sawFrame || length < 3)
-            return Damaged();
-        if (walk.scans == 0 && segment[0] < layout.componentCount)
-            layout.buffersWholePicture = true;
-        ++walk.scans;
-        walk.at = SkipEntropyData(walk.file, walk.at);
+    layout_.buffersWholePicture = IsProgressiveFrame(marker);
+    layout_.sequentialHuffman = IsSequentialHuffmanFrame(marker);
+    return {};
+}
+
+// What libjpeg checks of the frame once its headers are read, at the first
+// scan, in its order.
+PictureStatus JpegMarkerWalk::CheckFrame() const
+{
+    constexpr unsigned kLargestSide = 65500;
+    if (layout_.width > kLargestSide || layout_.height > kLargestSide)
+        return RefusalWith("Maximum supported image dimension is %u pixels", kLargestSide);
+    if (precision_ != 8)
+        return RefusalWith("Unsupported JPEG data precision %d", precision_);
+    for (int i = 0; i < layout_.componentCount; ++i) {
+        const JpegComponent& component = layout_.components[i];
+        if (component.horizontal < 1 || component.horizontal > 4 || component.vertical < 1 ||
+            component.vertical > 4)
+            return Refusal("Bogus sampling factors");
     }
     return {};
 }
 
-}  // namespace
-
-PictureStatus ReadJpegLayout(ByteView file, JpegLayout& layout)
+// One DHT segment, of one table or several.
+PictureStatus JpegMarkerWalk::ReadHuffmanTables(const std::uint8_t* segment, std::size_t length)
 {
-    if (file.Size() == 0)
-        return Refused(PictureFault::Jpeg, "Empty input file");
-    if (file.Size() < 2)
-        return Refused(PictureFault::Jpeg, kPrematureEnd);
-    if (*file.At(0) != 0xFF || *file.At(1) != kStartOfImage)
-        return NotJpeg(file);
-    Walk walk{file};
+    std::size_t at = 0;
+    while (at < length) {
+        if (length - at < 17)
+            return Refusal(kBadLength);
+        const int index = segment[at];
+        int count = 0;
+        for (int i = 0; i < 16; ++i)
+            count += segment[at + 1 + i];
+        if (count > 256 || std::size_t(count) > length - at - 17)
+            return Refusal("Bogus Huffman table definition");
+        if ((index & ~0x10) > 3)
+            return RefusalWith("Bogus DHT index %d", index & ~0x10);
+        JpegHuffmanTable& table = (index & 0x10) ? ac_[index & 0x0F] : dc_[index & 0x0F];
+        table.defined = true;
+        std::memcpy(table.counts, segment + at + 1, 16);
+        std::memcpy(table.symbols, segment + at + 17, std::size_t(count));
+        at += 17 + std::size_t(count);
+    }
+    return {};
+}
+
+// A scan header, and where the scan's data ends.
+PictureStatus JpegMarkerWalk::ReadScanHeader(const std::uint8_t* segment, std::size_t length)
+{
+    if (!frame_)
+        return Refusal("Invalid JPEG file structure: SOS before SOF");
+    const int count = length > 0 ? segment[0] : 0;
+    if (count < 1 || count > 4 || length != 4 + std::size_t(count) * 2)
+        return Refusal(kBadLength);
+    JpegScan scan;
+    scan.componentCount = count;
+    for (int i = 0; i < count; ++i) {
+        const int id = segment[1 + i * 2];
+        int index = 0;
+        while (index < layout_.componentCount && layout_.components[index].id != id)
+            ++index;
+        if (index == layout_.componentCount)
+            return RefusalWith("Invalid component ID %d in SOS", id);
+        scan.components[i] = index;
+        scan.dcTables[i] = segment[2 + i * 2] >> 4;
+        scan.acTables[i] = segment[2 + i * 2] & 0x0F;
+    }
+    if (scans_ == 0) {
+        const PictureStatus frame = CheckFrame();
+        if (!frame.Ok())
+            return frame;
+        if (count < layout_.componentCount)
+            layout_.buffersWholePicture = true;
+    }
+    ++scans_;
+    scan.dataBegin = at_;
+    scan.dataEnd = SkipEntropyData(file_, at_);
+    scan.restartInterval = restartInterval_;
+    scan.dc = dc_;
+    scan.ac = ac_;
+    scan_ = scan;
+    return {};
+}
+
+// One marker segment, which the file must hold whole.
+PictureStatus JpegMarkerWalk::ReadSegment(std::uint8_t marker)
+{
+    if (!file_.Contains(at_, 2) || !file_.Contains(at_, ReadBe16(file_.At(at_))))
+        return Refusal(kPrematureEnd);
+    const std::size_t length = ReadBe16(file_.At(at_));
+    if (length < 2)
+        return Refusal(kBadLength);
+    const std::uint8_t* segment = file_.At(at_ + 2);
+    at_ += length;
+    if (IsFrameMarker(marker)) {
+        if (frame_)
+            return Refusal("Invalid JPEG file structure: two SOF markers");
+        frame_ = marker;
+        return ReadFrame(segment, length - 2, marker);
+    }
+    if (marker == kHuffmanTables)
+        return ReadHuffmanTables(segment, length - 2);
+    if (marker == kRestartInterval) {
+        if (length != 4)
+            return Refusal(kBadLength);
+        restartInterval_ = ReadBe16(segment);
+        return {};
+    }
+    if (marker == kStartOfScan)
+        return ReadScanHeader(segment, length - 2);
+    return {};
+}
+
+PictureStatus JpegMarkerWalk::ReadHeader()
+{
+    if (file_.Size() == 0)
+        return Refusal("Empty input file");
+    if (file_.Size() < 2)
+        return Refusal(kPrematureEnd);
+    if (*file_.At(0) != 0xFF || *file_.At(1) != kStartOfImage)
+        return RefusalWith("Not a JPEG file: starts with 0x%02x 0x%02x", *file_.At(0), *file_.At(1));
     for (;;) {
-        if (!file.Contains(walk.at, 1))
-            return EndedEarly(walk);
-        if (*file.At(walk.at) != 0xFF)
-            return Damaged();
-        while (file.Contains(walk.at, 1) && *file.At(walk.at) == 0xFF)
-            ++walk.at;
-        if (!file.Contains(walk.at, 1))
-            return EndedEarly(walk);
-        const std::uint8_t marker = *file.At(walk.at++);
-        if (marker == kEndOfImage) {
-            if (walk.scans == 0)
-                return Refused(PictureFault::Jpeg, "JPEG datastream contains no image");
-            layout.complete = true;
-            return {};
-        }
+        std::uint8_t marker = 0;
+        PictureStatus status = NextMarker(marker);
+        if (!status.Ok())
+            return status;
+        if (marker == kEndOfImage)
+            return Refusal("JPEG datastream contains no image");
         if (marker == kStartOfImage)
             return Damaged();
         if (IsStandaloneMarker(marker))
             continue;
-        bool ended = false;
-        const PictureStatus status = ReadSegment(walk, marker, layout, ended);
-        if (!status.Ok() || ended)
+        status = ReadSegment(marker);
+        if (!status.Ok() || marker == kStartOfScan)
             return status;
+    }
+}
+
+PictureStatus JpegMarkerWalk::ReadScans()
+{
+    for (;;) {
+        if (layout_.sequentialHuffman) {
+            const PictureStatus data = CheckJpegScanData(file_, scan_, layout_);
+            if (!data.Ok())
+                return data;
+        }
+        at_ = scan_.dataEnd;
+        std::uint8_t marker = 0;
+        do {
+            PictureStatus status = NextMarker(marker);
+            if (!status.Ok())
+                return status;
+            if (marker == kEndOfImage)
+                return {};
+            if (marker == kStartOfImage)
+                return Damaged();
+            if (IsStandaloneMarker(marker))
+                continue;
+            status = ReadSegment(marker);
+            if (!status.Ok())
+                return status;
+        } while (marker != kStartOfScan);
     }
 }
 
@@ -207,8 +341,10 @@ std::uint64_t JpegCoefficientBytes(const JpegLayout& layout)
         const JpegComponent& c = layout.components[i];
         // Blocks of 8 x 8 samples, whole rows and columns of the component's
         // share of an MCU, 64 coefficients of two bytes each.
-        const std::uint64_t columns = (std::uint64_t{layout.width} * c.horizontal + maxHorizontal * 8 - 1) / (maxHorizontal * 8);
-        const std::uint64_t rows = (std::uint64_t{layout.height} * c.vertical + maxVertical * 8 - 1) / (maxVertical * 8);
+        const std::uint64_t columns =
+            (std::uint64_t{layout.width} * c.horizontal + maxHorizontal * 8 - 1) / (maxHorizontal * 8);
+        const std::uint64_t rows =
+            (std::uint64_t{layout.height} * c.vertical + maxVertical * 8 - 1) / (maxVertical * 8);
         bytes += roundUp(columns, c.horizontal) * roundUp(rows, c.vertical) * 64 * 2;
     }
     return bytes;

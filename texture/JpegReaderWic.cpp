@@ -18,8 +18,8 @@ PictureStatus RefusalOf(WicOutcome outcome)
     }
 }
 
-// The refusals libjpeg makes before it decodes, from the header alone.
-PictureStatus CheckLayout(const JpegLayout& layout)
+// The refusals libjpeg makes once it has the header, before it decodes.
+PictureStatus CheckSize(const JpegLayout& layout)
 {
     const PictureStatus size = CheckPictureSize(layout.width, layout.height);
     if (!size.Ok())
@@ -27,11 +27,22 @@ PictureStatus CheckLayout(const JpegLayout& layout)
     if (JpegCoefficientBytes(layout) > std::uint64_t(kMaxJpegWorkingMemory))
         return Refused(PictureFault::TooLarge, TooLargeText(layout.width, layout.height) +
                                                    " for the decoder's working memory");
-    // libjpeg warns of a missing end and is refused for it; a system codec
-    // might hand back the part it read.
-    if (!layout.complete)
-        return Refused(PictureFault::Jpeg, "Premature end of JPEG file");
     return {};
+}
+
+// Our own reading of the file, in libjpeg's order: the headers, the size,
+// then the scans, so that the codec sees only files libjpeg would decode
+// without a warning, and a refusal has libjpeg's reason.
+PictureStatus CheckFile(ByteView file, JpegLayout& layout)
+{
+    JpegMarkerWalk walk(file);
+    PictureStatus status = walk.ReadHeader();
+    if (status.Ok())
+        status = CheckSize(walk.Layout());
+    if (status.Ok())
+        status = walk.ReadScans();
+    layout = walk.Layout();
+    return status;
 }
 
 }  // namespace
@@ -39,9 +50,7 @@ PictureStatus CheckLayout(const JpegLayout& layout)
 PictureStatus DecodeJpeg(ByteView file, Picture& picture)
 {
     JpegLayout layout;
-    PictureStatus status = ReadJpegLayout(file, layout);
-    if (status.Ok())
-        status = CheckLayout(layout);
+    const PictureStatus status = CheckFile(file, layout);
     if (!status.Ok())
         return status;
     WicPixels pixels;

@@ -8,8 +8,12 @@
 
 namespace orvex {
 
+// GCC and Clang say the byte order; every system MSVC builds for is
+// little-endian.
+#ifdef __BYTE_ORDER__
 static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__,
               "pixel words are packed for little-endian memory order");
+#endif
 
 // Gives picture an uninitialised buffer of width x height words, a size
 // already within the size policy. Fails when memory is short: the size

@@ -17,7 +17,7 @@ jobs=$(nproc 2>/dev/null || echo 4)
 
 cmake -S "$root" -B "$build" -DORVEX_FUZZ=ON -DORVEX_BUILD_TESTS=OFF -DORVEX_BUILD_BENCH=OFF -DORVEX_BUILD_DEMO=OFF -DORVEX_BUILD_EXAMPLES=OFF \
     -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build "$build" --target fuzz_texture_bmp fuzz_texture_jpeg orvex_testpictures -j "$jobs"
+cmake --build "$build" --target fuzz_texture_bmp fuzz_texture_jpeg fuzz_jpeg_markers orvex_testpictures -j "$jobs"
 
 seeds="$build/fuzz-seeds"
 rm -rf "$seeds"
@@ -38,15 +38,21 @@ malloc_limit_mb=1088
 rss_limit_mb=2560
 
 status=0
-for reader in bmp jpeg; do
-    corpus="$build/corpus/$reader"
+# Each target with its seeds and its corpus: the Windows JPEG reader's
+# marker walk starts from the JPEG seeds too.
+for target in texture_bmp:bmp:bmp texture_jpeg:jpeg:jpeg jpeg_markers:jpeg:jpeg-markers; do
+    program=fuzz_${target%%:*}
+    rest=${target#*:}
+    seed=${rest%%:*}
+    name=${rest#*:}
+    corpus="$build/corpus/$name"
     mkdir -p "$corpus"
-    echo "== fuzz_texture_$reader for $seconds s"
-    if ! "$build/fuzz/fuzz_texture_$reader" -max_total_time="$seconds" \
+    echo "== $program for $seconds s"
+    if ! "$build/fuzz/$program" -max_total_time="$seconds" \
         -rss_limit_mb="$rss_limit_mb" -malloc_limit_mb="$malloc_limit_mb" -print_final_stats=1 \
-        -artifact_prefix="$build/findings/$reader-" \
-        "$corpus" "$seeds/$reader"; then
-        echo "fuzz_texture_$reader found a fault; see $build/findings" >&2
+        -artifact_prefix="$build/findings/$name-" \
+        "$corpus" "$seeds/$seed"; then
+        echo "$program found a fault; see $build/findings" >&2
         status=1
     fi
 done

@@ -2,57 +2,15 @@
 # Runs the tests of a Windows build (make windows) under wine, on the X
 # display in DISPLAY (tools/with-display.sh gives the tests' private Xvfb):
 #   tools/wine-tests.sh BUILD_DIR [CTEST_ARG...]
-# Each run makes its own wine prefix in BUILD_DIR/wine-prefix, so that no
-# earlier run or user setting changes what the tests see, and keeps one
-# wineserver for the whole run, ended when the run ends.
+# ctest runs each test program through the emulator the toolchain file
+# names (wine), in one wine session (tools/wine-session.sh).
 set -euo pipefail
 
 if [ $# -lt 1 ]; then
   echo "usage: $0 BUILD_DIR [CTEST_ARG...]" >&2
   exit 2
 fi
-build=$(cd "$1" && pwd)
+build=$1
 shift
-if [ -z "${DISPLAY:-}" ]; then
-  echo "$0: no DISPLAY; run it through tools/with-display.sh" >&2
-  exit 1
-fi
-for tool in wine wineboot wineserver; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "$0: $tool is missing; run tools/install-deps.sh windows" >&2
-    exit 1
-  fi
-done
-
-export WINEPREFIX=$build/wine-prefix
-export WINEDEBUG=-all
-# No Mono or Gecko: wineboot would otherwise offer to install them, in a
-# dialog nobody answers.
-export WINEDLLOVERRIDES="mscoree,mshtml="
-
-server_pid=
-stop_server() {
-  if [ -n "$server_pid" ]; then
-    wineserver -k 2>/dev/null || true
-    wait "$server_pid" 2>/dev/null || true
-  fi
-}
-trap stop_server EXIT
-trap 'exit 130' INT
-trap 'exit 143' TERM
-
-rm -rf "$WINEPREFIX"
-mkdir -p "$WINEPREFIX"
-# A server that stays for the whole run, in the foreground so that its pid is
-# ours to wait for: without it every test would wait for the server of the
-# one before to go away.
-wineserver -f -p &
-server_pid=$!
-wineboot -i
-# Without a window manager, a managed window makes wine wait at every hide
-# or close; a crash shows no dialog that would wait for a click.
-wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null
-wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null
-wine cmd /c exit
-
-ctest --test-dir "$build" --output-on-failure --no-tests=error -j"$(nproc)" "$@"
+exec "$(dirname "$0")/wine-session.sh" "$build" \
+  ctest --test-dir "$build" --output-on-failure --no-tests=error -j"$(nproc)" "$@"

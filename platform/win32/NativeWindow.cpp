@@ -46,6 +46,21 @@ HWND FormWindowOf(::HWND hwnd)
     return window && window->native && window->native->delivers ? window : nullptr;
 }
 
+NativeWindow* NativeOf(::HWND hwnd)
+{
+    auto* window = reinterpret_cast<HWND>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    return window ? window->native : nullptr;
+}
+
+SIZE FrameSize(::HWND hwnd)
+{
+    RECT outer{};
+    RECT client{};
+    GetWindowRect(hwnd, &outer);
+    GetClientRect(hwnd, &client);
+    return {(outer.right - outer.left) - client.right, (outer.bottom - outer.top) - client.bottom};
+}
+
 bool CreateNativeWindow(HWND window, const WindowBounds& outer, const std::string& caption)
 {
     window->native = new NativeWindow;

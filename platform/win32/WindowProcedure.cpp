@@ -6,6 +6,8 @@
 #include "VirtualKeys.h"
 #include "WindowProcedure.h"
 
+#include <algorithm>
+
 namespace orvex {
 
 namespace {
@@ -100,6 +102,25 @@ Answer DpiChanged(::HWND hwnd, LPARAM lParam)
     return kAnswered;
 }
 
+// The largest outer size for the largest client area, when the form has
+// set one; maximised, the window takes no more either.
+void LimitTrackSize(::HWND hwnd, LPARAM lParam)
+{
+    const NativeWindow* native = NativeOf(hwnd);
+    if (!native || (native->maxClientWidth == 0 && native->maxClientHeight == 0))
+        return;
+    auto* limits = reinterpret_cast<MINMAXINFO*>(lParam);
+    const SIZE frame = FrameSize(hwnd);
+    if (native->maxClientWidth > 0) {
+        limits->ptMaxTrackSize.x = native->maxClientWidth + frame.cx;
+        limits->ptMaxSize.x = std::min(limits->ptMaxSize.x, limits->ptMaxTrackSize.x);
+    }
+    if (native->maxClientHeight > 0) {
+        limits->ptMaxTrackSize.y = native->maxClientHeight + frame.cy;
+        limits->ptMaxSize.y = std::min(limits->ptMaxSize.y, limits->ptMaxTrackSize.y);
+    }
+}
+
 Answer Translate(HWND window, ::HWND hwnd, unsigned msg, WPARAM wParam, LPARAM lParam)
 {
     switch (msg) {
@@ -146,6 +167,8 @@ LRESULT CALLBACK FormWindowProcedure(::HWND hwnd, UINT msg, ::WPARAM wParam, ::L
         const auto* creation = reinterpret_cast<const CREATESTRUCTW*>(lParam);
         SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(creation->lpCreateParams));
     }
+    if (msg == WM_GETMINMAXINFO)
+        LimitTrackSize(hwnd, lParam);
     if (HWND window = FormWindowOf(hwnd)) {
         const Answer answer = Translate(window, hwnd, msg, wParam, lParam);
         if (answer.given)

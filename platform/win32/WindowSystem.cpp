@@ -10,7 +10,8 @@
 //    captions UTF-8 in the code, UTF-16 at the API (Utf16.cpp). Maximise,
 //    restore and minimise go through WM_SYSCOMMAND, as the frame's buttons
 //    do; a window moved to a screen of another scale takes the size
-//    Windows suggests (WM_DPICHANGED).
+//    Windows suggests (WM_DPICHANGED). A largest client area holds for
+//    sizing and maximising alike (WM_GETMINMAXINFO, ClientSizeLimit.cpp).
 //  - Messages (MessageLoop.cpp, WindowProcedure.cpp, KeyMessages.cpp,
 //    VirtualKeys.cpp): the thread's Win32 queue (PeekMessageW,
 //    DispatchMessageW, MsgWaitForMultipleObjectsEx); the window procedure
@@ -79,12 +80,12 @@ bool WindowSystemStarted() { return started; }
 bool StartWindowSystem(const std::string&, std::string& reason)
 {
     if (!WindowStationVisible()) {
-        reason = "stacja okien nie jest widoczna";
+        reason = "the window station is not visible";
         return false;
     }
     BecomeDpiAware();
     if (!RegisterFormClass()) {
-        reason = "system odmówił klasy okna (błąd " + std::to_string(GetLastError()) + ")";
+        reason = "Windows refused the window class (error " + std::to_string(GetLastError()) + ")";
         return false;
     }
     StartTickTimer();

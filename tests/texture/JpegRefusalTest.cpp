@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <functional>
+#include <vector>
 
 using namespace orvex;
 
@@ -50,6 +52,61 @@ Bytes Sized(const char* fileName, std::uint8_t frameMarker, std::uint16_t width,
             return bytes;
         }
     ADD_FAILURE() << "no frame header in " << fileName;
+    return bytes;
+}
+
+// The offset of the first scan's data: after the SOS segment.
+std::size_t ScanData(const Bytes& bytes)
+{
+    for (std::size_t i = 0; i + 3 < bytes.size(); ++i)
+        if (bytes[i] == 0xFF && bytes[i + 1] == 0xDA)
+            return i + 2 + (std::size_t(bytes[i + 2]) << 8 | bytes[i + 3]);
+    ADD_FAILURE() << "no scan";
+    return bytes.size();
+}
+
+// Bytes of the first scan's data from its middle on replaced by others.
+Bytes ScanPatched(const char* fileName, std::vector<std::uint8_t> patch)
+{
+    Bytes bytes = CatalogueBytes(fileName);
+    const std::size_t middle = (ScanData(bytes) + bytes.size()) / 2;
+    std::copy(patch.begin(), patch.end(), bytes.begin() + std::ptrdiff_t(middle));
+    return bytes;
+}
+
+// The first restart marker of the file given another number.
+Bytes RestartRenumbered(std::uint8_t number)
+{
+    Bytes bytes = CatalogueBytes("smooth-restarts.jpg");
+    for (std::size_t i = ScanData(bytes); i + 1 < bytes.size(); ++i)
+        if (bytes[i] == 0xFF && bytes[i + 1] == 0xD0) {
+            bytes[i + 1] = static_cast<std::uint8_t>(0xD0 + number);
+            return bytes;
+        }
+    ADD_FAILURE() << "no restart marker";
+    return bytes;
+}
+
+// The first Huffman table with two codes of one bit, which leave no room
+// for the others: two of its three-bit codes move there, so that the table
+// keeps its size.
+Bytes OverfullHuffmanTable()
+{
+    Bytes bytes = CatalogueBytes("smooth.jpg");
+    for (std::size_t i = 0; i + 21 < bytes.size(); ++i)
+        if (bytes[i] == 0xFF && bytes[i + 1] == 0xC4 && bytes[i + 7] >= 2) {
+            bytes[i + 5] += 2;  // the counts follow the length and the table's class and slot
+            bytes[i + 7] -= 2;
+            return bytes;
+        }
+    ADD_FAILURE() << "no Huffman table with two three-bit codes";
+    return bytes;
+}
+
+Bytes Inserted(const char* fileName, std::size_t at, std::vector<std::uint8_t> extra)
+{
+    Bytes bytes = CatalogueBytes(fileName);
+    bytes.insert(bytes.begin() + std::ptrdiff_t(at), extra.begin(), extra.end());
     return bytes;
 }
 
@@ -109,6 +166,22 @@ INSTANTIATE_TEST_SUITE_P(
                         bytes.resize(bytes.size() - 60);
                         return bytes;
                     }},
+        RefusalCase{"BytesBeforeAMarker", "Corrupt JPEG data: 3 extraneous bytes before marker 0xe0",
+                    [] { return Inserted("smooth.jpg", 2, {1, 2, 3}); }},
+        // 64 one bits (each 0xFF stuffed with a zero): no Huffman code is all ones.
+        RefusalCase{"GarbledScan", "Corrupt JPEG data: bad Huffman code",
+                    [] {
+                        std::vector<std::uint8_t> ones;
+                        for (int i = 0; i < 8; ++i)
+                            ones.insert(ones.end(), {0xFF, 0x00});
+                        return ScanPatched("smooth.jpg", ones);
+                    }},
+        RefusalCase{"MarkerInsideTheScan", "Corrupt JPEG data: premature end of data segment",
+                    [] { return ScanPatched("smooth.jpg", {0xFF, 0xC4}); }},
+        RefusalCase{"OverfullHuffmanTable", "Bogus Huffman table definition",
+                    [] { return OverfullHuffmanTable(); }},
+        RefusalCase{"RestartOutOfOrder", "Corrupt JPEG data: found marker 0xd1 instead of RST0",
+                    [] { return RestartRenumbered(1); }},
         RefusalCase{"ProgressiveBeyondWorkingMemory",
                     "picture too large (16000 × 16000) for the decoder's working memory",
                     [] { return Sized("smooth-progressive.jpeg", 0xC2, 16000, 16000); }}),

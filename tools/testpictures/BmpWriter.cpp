@@ -156,12 +156,17 @@ Indices IndicesOf(const Image& image, const std::vector<std::uint32_t>& palette)
     return indices;
 }
 
+// The mask is one run of bits, found in plain C++ for every compiler.
 std::uint32_t PackChannel(std::uint8_t value, std::uint32_t mask)
 {
     if (mask == 0)
         return 0;
-    const int shift = __builtin_ctz(mask);
-    const int bits = __builtin_popcount(mask);
+    int shift = 0;
+    while (!(mask >> shift & 1u))
+        ++shift;
+    int bits = 0;
+    while (shift + bits < 32 && (mask >> (shift + bits) & 1u))
+        ++bits;
     return static_cast<std::uint32_t>(value >> (8 - bits)) << shift;
 }
 

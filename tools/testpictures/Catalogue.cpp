@@ -203,6 +203,7 @@ void AddJpeg(std::vector<TestPicture>& all)
     const Image smooth = SmoothImage();
     all.push_back(Jpeg("smooth.jpg", smooth, JpegKind::Baseline, smooth, 6));
     all.push_back(Jpeg("smooth-progressive.jpeg", smooth, JpegKind::Progressive, smooth, 6));
+    all.push_back(Jpeg("smooth-restarts.jpg", smooth, JpegKind::Restarts, smooth, 6));
     all.push_back(Jpeg("smooth-grey.jpe", smooth, JpegKind::Grey, Grey(smooth), 3));
     all.push_back(Jpeg("smooth-cmyk.jpg", smooth, JpegKind::AdobeCmyk, smooth, 8));
     all.push_back(Jpeg("smooth-ycck.jpg", smooth, JpegKind::AdobeYcck, smooth, 8));

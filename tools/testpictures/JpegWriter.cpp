@@ -10,7 +10,8 @@ namespace {
 
 bool IsRgb(JpegKind kind)
 {
-    return kind == JpegKind::Baseline || kind == JpegKind::Progressive ||
+    return kind == JpegKind::Baseline || kind == JpegKind::Baseline420 ||
+           kind == JpegKind::Restarts || kind == JpegKind::Progressive ||
            kind == JpegKind::Arithmetic || kind == JpegKind::ArithmeticProgressive;
 }
 
@@ -92,9 +93,12 @@ Bytes EncodeJpeg(const Image& image, JpegKind kind, int quality)
         jpeg_set_colorspace(&info, JCS_YCCK);
     info.write_Adobe_marker = kind == JpegKind::AdobeCmyk || kind == JpegKind::AdobeYcck;
     jpeg_set_quality(&info, quality, TRUE);
-    KeepFullChroma(info);
+    if (kind != JpegKind::Baseline420)
+        KeepFullChroma(info);
     if (IsProgressive(kind))
         jpeg_simple_progression(&info);
+    if (kind == JpegKind::Restarts)
+        info.restart_interval = 1;
     info.arith_code = kind == JpegKind::Arithmetic || kind == JpegKind::ArithmeticProgressive;
     jpeg_start_compress(&info, TRUE);
     while (info.next_scanline < info.image_height) {
