@@ -63,13 +63,15 @@ fuzz: deps-test
 
 # Runs every benchmark program the build made, one after another, on one
 # display, then the Windows build's decoders under wine beside Linux's, keeps
-# their output in $(BUILD)/bench/log and prints one table of every figure
-# beside its reference. Fails when a program failed.
+# their output in $(BUILD)/bench/log; then the Windows build's own programs
+# under wine, their output in $(WINDOWS)/bench/log; and prints one table of
+# every figure beside its reference. Fails when a program failed.
 bench: build-tests windows
 	status=0; $(WITH_DISPLAY) bench/run-all.sh $(BUILD)/bench || status=$$?; \
 	$(WITH_DISPLAY) bench/wine-decoders.sh $(BUILD) $(WINDOWS) >>$(BUILD)/bench/log \
 	  || { status=1; printf 'BENCH-FAILED\twine-decoders\t1\n' >>$(BUILD)/bench/log; }; \
-	echo; bench/table.sh $(BUILD)/bench/log; exit $$status
+	$(WITH_DISPLAY) tools/wine-session.sh $(WINDOWS) bench/run-all.sh $(WINDOWS)/bench || status=1; \
+	echo; bench/table.sh $(BUILD)/bench/log $(WINDOWS)/bench/log; exit $$status
 
 # The API reference of the public headers, in $(BUILD)/docs/html. Only the
 # configured list of public headers is needed, from a tree of its own.

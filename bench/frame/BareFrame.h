@@ -1,0 +1,9 @@
+// The GL calls of one frame of the demo, written out by hand with no form
+// around them: the reference its frame is measured against, on every
+// window system. The caller swaps.
+#pragma once
+
+#include "OpenGl.h"
+
+// Draws the demo's scene at Phi 30, Theta 20 with the three textures.
+void BareFrameCalls(const GLuint* ids);
