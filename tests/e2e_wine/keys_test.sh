@@ -37,8 +37,10 @@ sleep 0.5
 start=$(settled_shot start)
 most_ticks=$(((SECONDS - started_at + 2) * 100))
 ticks=
-# Both builds draw with the same Mesa, but their pixel formats differ in
-# depth bits: where two faces meet, either may win a pixel of the seam.
+# Both builds draw with the same Mesa, but their depth buffers differ: 16
+# bits under wine, as the form asks, and 32 from GLX, which SDL takes for
+# its least of 16. Where two faces meet, either may win a pixel of the
+# seam: a few dozen such pixels are allowed, every other is within 1 level.
 close_to_linux() {
     local result off
     result=$(cd "$folder" && DEMO_MATCH_BEST="$scratch/linux.ppm" "$DEMO_MATCH" "$@")
