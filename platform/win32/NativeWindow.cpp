@@ -74,6 +74,8 @@ bool CreateNativeWindow(HWND window, const WindowBounds& outer, const std::strin
     }
     window->native->hwnd = hwnd;
     window->native->dc = ::GetDC(hwnd);
+    const PixelSize client = NativeClientSize(window);
+    window->native->clientSize = MakeLParam(static_cast<unsigned>(client.width), static_cast<unsigned>(client.height));
     window->native->delivers = true;
     return true;
 }

@@ -20,6 +20,10 @@ struct NativeWindow {
     // none.
     int maxClientWidth = 0;
     int maxClientHeight = 0;
+    // The size the form knows, kind and client size as WM_SIZE packs them:
+    // Windows tells a size again on the first show and after some moves.
+    WPARAM sizeKind = SIZE_RESTORED;
+    LPARAM clientSize = 0;
 };
 
 // Registers the window class of every form; false when Windows refuses.

@@ -3,6 +3,7 @@
 #include "EndRequests.h"
 #include "KeyMessages.h"
 #include "ModalBoxes.h"
+#include "ModalLoopTicks.h"
 #include "VirtualKeys.h"
 #include "WindowProcedure.h"
 
@@ -46,12 +47,17 @@ Answer Paint(HWND window, ::HWND hwnd)
     return kAnswered;
 }
 
-// Sizes while restored or maximised; minimised the client area is empty
-// and the forms draw nothing.
+// Sizes while restored or maximised, each once (as on every window
+// system); minimised the client area is empty and the forms draw nothing.
 Answer Size(HWND window, WPARAM kind, LPARAM size)
 {
-    if (kind == SIZE_RESTORED || kind == SIZE_MAXIMIZED)
+    NativeWindow& native = *window->native;
+    const bool known = kind == native.sizeKind && size == native.clientSize;
+    if ((kind == SIZE_RESTORED || kind == SIZE_MAXIMIZED) && !known) {
+        native.sizeKind = kind;
+        native.clientSize = size;
         DeliverMessage(window, WM_SIZE, kind, size);
+    }
     return kAnswered;
 }
 
@@ -150,6 +156,14 @@ Answer Translate(HWND window, ::HWND hwnd, unsigned msg, WPARAM wParam, LPARAM l
         return Mouse(window, hwnd, msg, wParam, lParam);
     case WM_DPICHANGED:
         return DpiChanged(hwnd, lParam);
+    case WM_ENTERSIZEMOVE:
+        StartModalLoopTicks(hwnd);
+        return kDefault;
+    case WM_EXITSIZEMOVE:
+        StopModalLoopTicks(hwnd);
+        return kDefault;
+    case WM_TIMER:
+        return TakeModalLoopTick(hwnd, wParam) ? kAnswered : kDefault;
     case WM_ENDSESSION:
         if (wParam)
             RequestEnd();

@@ -22,10 +22,15 @@
 //    (WM_SYSKEYDOWN) are keys too, and the keys outside the set every
 //    window system sends are dropped. The mouse is captured while a
 //    button is held. Modifier keys as of the key message (GetKeyState).
+//    A size is told when its kind or the client size changes, not again
+//    at the first show. The program's quit message is WM_QUIT, which also
+//    ends a modal loop of Windows' own that is running then.
 //  - Timers (TickTimer.cpp): the loop sleeps on a high-resolution
 //    waitable timer set to the shared timer list's next deadline, 10 ms
 //    ticks at 100 a second without SetTimer's ~64; an ordinary waitable
-//    timer where Windows has no high-resolution one.
+//    timer where Windows has no high-resolution one. While a window is
+//    moved or sized with the mouse, Windows' own loop runs: a SetTimer
+//    timer keeps the ticks coming meanwhile (ModalLoopTicks.cpp).
 //  - The GL surface (GlContext.cpp): ChoosePixelFormat/SetPixelFormat
 //    from the request, wglCreateContext per window, wglMakeCurrent,
 //    SwapBuffers; swaps do not wait for the vertical blank where
@@ -33,7 +38,8 @@
 //  - Message boxes (MessageBox.cpp): MessageBoxW, owned by the form that
 //    asks (Windows disables the owner while it is open), or modal for all
 //    the thread's windows without an owner. Input that reaches the
-//    program's windows meanwhile is dropped.
+//    program's windows meanwhile is dropped; what was waiting when the box
+//    opened is held and comes after it (ModalInput.cpp).
 //  - Ending from outside (EndRequests.cpp): Ctrl+C, Ctrl+Break, a closed
 //    console (SetConsoleCtrlHandler) and the end of the session
 //    (WM_ENDSESSION) end the program as SIGTERM does on Linux: the loop
@@ -42,11 +48,8 @@
 //  - The primary screen's size (PrimaryScreen.cpp).
 //
 // Not implemented:
-//  - Timer ticks and paints while Windows runs its own modal loop (a
-//    window being moved or sized with the mouse, an open box): the forms
-//    are drawn again once it ends.
-//  - Input queued for the program's windows before a box opened is
-//    dropped too (Windows' box dispatches it while it is open).
+//  - Timer ticks while a box is open (as on Linux): the forms are drawn
+//    again once it closes.
 //  - WM_ENDSESSION: Windows may end the process as soon as the message
 //    is answered, so the teardown after it is not sure to finish.
 //  - Key-up, WM_CHAR and IME messages; X buttons and the horizontal wheel.
