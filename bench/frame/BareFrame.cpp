@@ -57,3 +57,16 @@ void BareFrameCalls(const GLuint* ids)
     glFlush();
 }
 
+
+std::unique_ptr<TForm1> StartDemoAtBareView()
+{
+    SetDialogSink([](const DialogRecord&) {});
+    auto demo = std::make_unique<TForm1>(nullptr);
+    demo->Create();
+    demo->RotationTimer->SetEnabled(false);
+    demo->Show();
+    Application.ProcessMessages();
+    demo->Phi = 30.0f;
+    demo->Theta = 20.0f;
+    return demo;
+}

@@ -3,7 +3,13 @@
 // window system. The caller swaps.
 #pragma once
 
-#include "OpenGl.h"
+#include "Unit1.h"
+
+#include <memory>
 
 // Draws the demo's scene at Phi 30, Theta 20 with the three textures.
 void BareFrameCalls(const GLuint* ids);
+
+// The demo form, shown, its spin stopped so that nothing but the benchmark
+// draws, at the view BareFrameCalls draws; its boxes are swallowed.
+std::unique_ptr<TForm1> StartDemoAtBareView();

@@ -17,20 +17,6 @@ namespace {
 
 std::unique_ptr<TForm1> demo;
 
-// The demo form in a folder without textures, its spin stopped so that
-// nothing but the benchmark draws.
-void StartDemo()
-{
-    SetDialogSink([](const DialogRecord&) {});
-    demo = std::make_unique<TForm1>(nullptr);
-    demo->Create();
-    demo->RotationTimer->SetEnabled(false);
-    demo->Show();
-    Application.ProcessMessages();
-    demo->Phi = 30.0f;
-    demo->Theta = 20.0f;
-}
-
 // The calls of one demo frame, written out by hand, and the swap.
 void BareFrame(SDL_Window* window, const GLuint* ids)
 {
@@ -85,7 +71,7 @@ int main(int argc, char** argv)
     int count = static_cast<int>(args.size());
     benchmark::Initialize(&count, args.data());
     Application.Initialize();
-    StartDemo();
+    demo = StartDemoAtBareView();
     std::printf("window %d x %d\n", demo->ClientWidth(), demo->ClientHeight());
     ComparingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

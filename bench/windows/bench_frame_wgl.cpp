@@ -49,14 +49,7 @@ double Median(std::vector<double> values)
 int main()
 {
     Application.Initialize();
-    SetDialogSink([](const DialogRecord&) {});
-    auto demo = std::make_unique<TForm1>(nullptr);
-    demo->Create();
-    demo->RotationTimer->SetEnabled(false);
-    demo->Show();
-    Application.ProcessMessages();
-    demo->Phi = 30.0f;
-    demo->Theta = 20.0f;
+    auto demo = StartDemoAtBareView();
     std::printf("window %d x %d\n", demo->ClientWidth(), demo->ClientHeight());
 
     const ::HDC dc = wglGetCurrentDC();

@@ -126,3 +126,17 @@ turns_by_itself() {
 
 demo_running() { kill -0 "$demo_pid" 2>/dev/null; }
 demo_ended() { ! demo_running; }
+
+# Types Esc into the window and checks that the demo ends with status 0.
+esc_ends_with_status_0() {  # WINDOW
+    type_keys "$1" Escape
+    if wait_until 15 demo_ended; then
+        local status=0
+        wait "$demo_pid" || status=$?
+        demo_pid=
+        check "Esc ends the demo with status 0 (it was $status)" [ "$status" -eq 0 ]
+    else
+        echo "FAIL Esc did not end the demo"
+        failures=$((failures + 1))
+    fi
+}

@@ -134,14 +134,5 @@ if check "F1 shows the help box TOrvex" wait_until 20 found_window TOrvex box; t
 fi
 
 check "the demo still runs" demo_running
-type_keys "$main" Escape
-if wait_until 15 demo_ended; then
-    status=0
-    wait "$demo_pid" || status=$?
-    demo_pid=
-    check "Esc ends the demo with status 0 (it was $status)" [ "$status" -eq 0 ]
-else
-    echo "FAIL Esc did not end the demo"
-    failures=$((failures + 1))
-fi
+esc_ends_with_status_0 "$main"
 [ "$failures" -eq 0 ]
