@@ -50,11 +50,14 @@ close_to_linux() {
 }
 check "the start-up picture is the Linux demo's of the same state" close_to_linux "$start" 0 "$most_ticks"
 [ -n "$ticks" ] || { echo "FAIL no state to compare the keys in"; exit 1; }
-# Each key changes the picture as the Linux demo's frame changes for the
-# same keys from the same state. Keys are Windows key codes for
-# demo_match, X key names for xdotool.
+# After each key the picture is the Linux demo's frame after the same keys
+# from the same state. Some keys change nothing to be seen in this view
+# (smoothing and blending of opaque faces with Mesa's software renderer,
+# the spot light outside the faces in view, the black lights): for them the
+# picture must stay as it was, as it does on Linux. Keys are Windows key
+# codes for demo_match, X key names for xdotool.
 pressed=()
-press_and_compare() {  # LABEL X_KEY KEY_CODE
+press_and_compare() {  # LABEL X_KEY KEY_CODE changes|stays
     local before picture attempt
     before=$(shot before)
     type_keys "$main" "$2"
@@ -64,28 +67,33 @@ press_and_compare() {  # LABEL X_KEY KEY_CODE
         picture=$(settled_shot key) || continue
         close_to_linux "$picture" "$ticks" "$ticks" "${pressed[@]}" >/dev/null && break
     done
-    check "$1" close_to_linux "$picture" "$ticks" "$ticks" "${pressed[@]}"
+    check "$1, as the Linux demo's picture" close_to_linux "$picture" "$ticks" "$ticks" "${pressed[@]}"
+    if [ "$4" = changes ]; then
+        check "  the picture changed" differs "$before" "$picture"
+    else
+        check "  the picture stayed" same_pictures "$before" "$picture"
+    fi
 }
-press_and_compare "T takes the textures off" t 84
+press_and_compare "T takes the textures off" t 84 changes
 untextured=$(shot untextured)
 check "  and the cube shows no texture colours" [ "$("$PPM_PROBE" colourful "$untextured")" -lt 100 ]
-press_and_compare "T puts them back" t 84
-press_and_compare "N shows the blue room" n 78
-press_and_compare "M whitens it with fog" m 77
-press_and_compare "M takes the fog off" m 77
-press_and_compare "N takes the room off" n 78
-press_and_compare "A smooths the edges" a 65
-press_and_compare "B switches blending off" b 66
-press_and_compare "B switches it on" b 66
-press_and_compare "A takes the smoothing off" a 65
-press_and_compare "0 switches light 0 on" 0 48
-press_and_compare "0 switches it off" 0 48
-press_and_compare "1 switches light 1 off" 1 49
-press_and_compare "4 switches the spot light off" 4 52
-press_and_compare "= brightens the ambient light and sets lights 1 and 4 up again" equal 187
-press_and_compare "- darkens it" minus 189
+press_and_compare "T puts them back" t 84 changes
+press_and_compare "N shows the blue room" n 78 changes
+press_and_compare "M whitens it with fog" m 77 changes
+press_and_compare "M takes the fog off" m 77 changes
+press_and_compare "N takes the room off" n 78 changes
+press_and_compare "A switches smoothing on" a 65 stays
+press_and_compare "B switches blending off" b 66 stays
+press_and_compare "B switches it on" b 66 stays
+press_and_compare "A switches smoothing off" a 65 stays
+press_and_compare "0 switches light 0 on" 0 48 changes
+press_and_compare "0 switches it off" 0 48 changes
+press_and_compare "1 switches light 1 off" 1 49 changes
+press_and_compare "4 switches the spot light off" 4 52 stays
+press_and_compare "= brightens the ambient light and sets lights 1 and 4 up again" equal 187 changes
+press_and_compare "- darkens it" minus 189 changes
 for digit in 2 3 5 6 7; do
-    press_and_compare "$digit switches a black light" "$digit" $((48 + digit))
+    press_and_compare "$digit switches a black light" "$digit" $((48 + digit)) stays
 done
 xdotool mouseup 1
 

@@ -27,7 +27,6 @@ for step in 1 2 3 4 5; do
     check "the drag's move $step reaches Windows" point_at $((10 * step)) $((4 * step))
 done
 turned=$(settled_shot turned)
-differs() { [ -n "$1" ] && [ -n "$2" ] && ! same_pictures "$1" "$2"; }
 check "the left drag turns the view" differs "$stopped" "$turned"
 # The last move is a fast one: its speed carries the turn on after the release.
 check "the fast last move reaches Windows" point_at 90 20

@@ -65,6 +65,7 @@ shot() {  # NAME
         echo "$scratch/$1.ppm"
 }
 same_pictures() { [ "$("$PPM_PROBE" differ "$1" "$2")" -eq 0 ]; }
+differs() { [ -n "$1" ] && [ -n "$2" ] && ! same_pictures "$1" "$2"; }
 
 # Pictures until two in a row are alike: the view stands still.
 settled_shot() {  # NAME
