@@ -48,10 +48,11 @@ run: deps-build
 	@cd run && exec ../$(BUILD)/demo/orvex-demo
 
 # Cross-built for 64-bit Windows with mingw-w64, the tests included, which
-# `make test` runs under wine.
+# `make test` runs under wine. The demo's end-to-end tests there watch it
+# with the Linux build's tools, from $(BUILD).
 windows: deps-windows
 	cmake -S . -B $(WINDOWS) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
-	  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVEX_BUILD_TESTS=ON
+	  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVEX_BUILD_TESTS=ON -DORVEX_HOST_BUILD=$(CURDIR)/$(BUILD)
 	cmake --build $(WINDOWS) -j$(JOBS)
 
 # A build that registers no test fails rather than passing empty. The sanitizer
@@ -68,13 +69,15 @@ fuzz: deps-test
 
 # Runs every benchmark program the build made, one after another, on one
 # display, then the Windows build's decoders under wine beside Linux's, keeps
-# their output in $(BUILD)/bench/log and prints one table of every figure
-# beside its reference. Fails when a program failed.
+# their output in $(BUILD)/bench/log; then the Windows build's own programs
+# under wine, their output in $(WINDOWS)/bench/log; and prints one table of
+# every figure beside its reference. Fails when a program failed.
 bench: build-tests windows
 	status=0; $(WITH_DISPLAY) bench/run-all.sh $(BUILD)/bench || status=$$?; \
 	$(WITH_DISPLAY) bench/wine-decoders.sh $(BUILD) $(WINDOWS) >>$(BUILD)/bench/log \
 	  || { status=1; printf 'BENCH-FAILED\twine-decoders\t1\n' >>$(BUILD)/bench/log; }; \
-	echo; bench/table.sh $(BUILD)/bench/log; exit $$status
+	$(WITH_DISPLAY) tools/wine-session.sh $(WINDOWS) bench/run-all.sh $(WINDOWS)/bench || status=1; \
+	echo; bench/table.sh $(BUILD)/bench/log $(WINDOWS)/bench/log; exit $$status
 
 # The API reference of the public headers, in $(BUILD)/docs/html. A
 # configure of its own gathers the headers and the version, and needs no

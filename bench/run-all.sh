@@ -2,7 +2,8 @@
 # Runs every benchmark program of a build one after another (on the
 # display the caller provides), shows their output and keeps it in
 # BENCH_DIR/log for bench/table.sh. A program that fails is named in the
-# log; the others still run. Exits non-zero when any failed.
+# log; the others still run. Exits non-zero when any failed. The programs
+# of a Windows build run under wine, inside tools/wine-session.sh.
 #   bench/run-all.sh BENCH_DIR   (e.g. build/bench)
 set -uo pipefail
 
@@ -18,7 +19,10 @@ failed=0
 for program in $(find "$dir" -type f -executable -name 'bench_*' | sort); do
     name=$(basename "$program")
     echo "== $name" | tee -a "$log"
-    "$program" 2>&1 | tee -a "$log"
+    case $program in
+    *.exe) wine "$program" 2>&1 | tr -d '\r' | tee -a "$log" ;;
+    *) "$program" 2>&1 | tee -a "$log" ;;
+    esac
     status=${PIPESTATUS[0]}
     if [ "$status" -ne 0 ]; then
         printf 'BENCH-FAILED\t%s\t%s\n' "$name" "$status" | tee -a "$log"

@@ -3,14 +3,18 @@
 # BENCH-ROW line (case, ours, reference label, reference, unit) with the
 # ratio ours / reference, aligned; then the programs that failed or gave
 # no figure. Needs only bash and awk.
-#   bench/table.sh LOG   (default: build/bench/log)
+#   bench/table.sh [LOG...]   (default: build/bench/log; several logs, one table)
 set -euo pipefail
 
-log=${1:-build/bench/log}
-if [ ! -r "$log" ]; then
-    echo "$0: no log at $log; run make bench" >&2
-    exit 1
+if [ $# -eq 0 ]; then
+    set -- build/bench/log
 fi
+for log in "$@"; do
+    if [ ! -r "$log" ]; then
+        echo "$0: no log at $log; run make bench" >&2
+        exit 1
+    fi
+done
 
 awk -F '\t' '
 function ratio(ours, reference) {
@@ -63,4 +67,4 @@ END {
         if (figures[programs[p]] == 0 && !(programs[p] in failed))
             printf "  %s gave no figure for the table\n", programs[p]
 }
-' "$log"
+' "$@"

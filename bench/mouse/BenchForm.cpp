@@ -1,16 +1,25 @@
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <SDL.h>
+#endif
+
 #include "BenchForm.h"
 
-#include <SDL.h>
-
-#include <unistd.h>
+#include <filesystem>
 
 namespace {
 
 // A later pointer move already in the platform's queue, not yet handled.
 bool LaterMoveQueued()
 {
+#ifdef _WIN32
+    MSG message;
+    return PeekMessageW(&message, nullptr, WM_MOUSEMOVE, WM_MOUSEMOVE, PM_NOREMOVE) != 0;
+#else
     SDL_Event event;
     return SDL_PeepEvents(&event, 1, SDL_PEEKEVENT, SDL_MOUSEMOTION, SDL_MOUSEMOTION) == 1;
+#endif
 }
 
 }  // namespace
@@ -44,8 +53,10 @@ void BenchForm::StartRecord()
 
 std::unique_ptr<BenchForm> StartBenchForm(const char* textureFolder)
 {
-    if (textureFolder && *textureFolder && chdir(textureFolder) != 0)
-        textureFolder = nullptr;
+    if (textureFolder && *textureFolder) {
+        std::error_code error;
+        std::filesystem::current_path(textureFolder, error);
+    }
     SetDialogSink([](const DialogRecord&) {});
     auto form = std::make_unique<BenchForm>(nullptr);
     form->Create();

@@ -1,9 +1,6 @@
 #include "PacedDrag.h"
 
-#include "sdl/NativeWindow.h"
-
-#include <X11/Xlib.h>
-#include <X11/extensions/XTest.h>
+#include "PointerInput.h"
 
 #include <algorithm>
 #include <atomic>
@@ -50,13 +47,12 @@ bool LoopUntil(Done done, Clock::duration limit)
     return done();
 }
 
-// The moves at a steady pace on a connection of the sender's own, each
-// flushed to the server at once as a device's report is.
+// The moves at a steady pace, each sent at once as a device's report is.
 class Sender {
 public:
     // The moves spread evenly over the given time.
-    Sender(Display* display, Point origin, long moves, double seconds)
-        : display_(display), origin_(origin), moves_(moves), period_(seconds / moves)
+    Sender(PointerInput& input, Point origin, long moves, double seconds)
+        : input_(input), origin_(origin), moves_(moves), period_(seconds / moves)
     {
     }
 
@@ -66,8 +62,7 @@ public:
         for (long i = 0; i < moves_; ++i) {
             std::this_thread::sleep_until(start + std::chrono::duration_cast<Clock::duration>(period_ * i));
             const Point p = DragPoint(origin_, i + 1);
-            XTestFakeMotionEvent(display_, -1, p.x, p.y, CurrentTime);
-            XFlush(display_);
+            input_.MoveTo(p.x, p.y);
         }
         sentAt_ = Clock::now();
         sent_ = true;
@@ -77,7 +72,7 @@ public:
     Clock::time_point SentAt() const { return sentAt_; }
 
 private:
-    Display* display_;
+    PointerInput& input_;
     Point origin_;
     long moves_;
     std::chrono::duration<double> period_;
@@ -154,12 +149,12 @@ Clock::duration DrainLimit(double seconds)
 }
 
 // The drag itself, from the press on, with the record of what it drew.
-void Drag(BenchForm& form, Display* display, Point origin, double seconds, PacedDragResult& result)
+void Drag(BenchForm& form, PointerInput& input, Point origin, double seconds, PacedDragResult& result)
 {
     const Point last = DragPoint(origin, result.movesSent);
     const Point lastClient{last.x - origin.x + kStart.x, last.y - origin.y + kStart.y};
     form.StartRecord();
-    Sender sender(display, origin, result.movesSent, seconds);
+    Sender sender(input, origin, result.movesSent, seconds);
     std::thread thread([&sender] { sender.Run(); });
     result.shown = LoopUntil(
         [&] { return sender.Sent() && !form.frameLog.empty() && Shows(form.frameLog.back(), lastClient); },
@@ -172,22 +167,21 @@ void Drag(BenchForm& form, Display* display, Point origin, double seconds, Paced
 }
 
 // Presses the left button at the drag's start; true once the form has it.
-bool Press(BenchForm& form, Display* display, Point origin)
+bool Press(BenchForm& form, PointerInput& input, Point origin)
 {
     form.MouseDownX = -1;
-    XTestFakeMotionEvent(display, -1, origin.x, origin.y, CurrentTime);
-    XTestFakeButtonEvent(display, 1, True, CurrentTime);
-    XFlush(display);
+    input.MoveTo(origin.x, origin.y);
+    input.Left(true);
     return LoopUntil([&] { return form.MouseDownX == kStart.x && form.MouseDownY == kStart.y; }, kShowLimit);
 }
 
 // Lets go, waits for the release to commit the turn and stops the free
 // rotation it starts, so that the next case begins from rest: a loop that
 // queues every move may still have minutes of them to draw.
-void Release(BenchForm& form, Display* display)
+void Release(BenchForm& form, PointerInput& input)
 {
-    XTestFakeButtonEvent(display, 1, False, CurrentTime);
-    XSync(display, False);
+    input.Left(false);
+    input.Sync();
     LoopUntil([&] { return form.DPhi == 0.0f && form.DTheta == 0.0f; }, 5 * kShowLimit);
     form.RotationTimer->SetEnabled(false);
 }
@@ -197,19 +191,18 @@ void Release(BenchForm& form, Display* display)
 PacedDragResult MeasurePacedDrag(BenchForm& form, int rate, double seconds)
 {
     PacedDragResult result;
-    Display* display = XOpenDisplay(nullptr);
-    if (!display)
+    PointerInput input;
+    if (!input.Open())
         return result;
     int left = 0;
     int top = 0;
-    SDL_GetWindowPosition(SdlWindowOf(form.Handle()), &left, &top);
+    ClientOrigin(form, left, top);
     const Point origin{left + kStart.x, top + kStart.y};
-    result.pressed = Press(form, display, origin);
+    result.pressed = Press(form, input, origin);
     if (result.pressed) {
         result.movesSent = std::lround(rate * seconds);
-        Drag(form, display, origin, seconds, result);
+        Drag(form, input, origin, seconds, result);
     }
-    Release(form, display);
-    XCloseDisplay(display);
+    Release(form, input);
     return result;
 }

@@ -1,6 +1,6 @@
-// A left drag sent through the X server at a steady rate, as a real mouse
-// sends its moves, while the form's message loop runs; what the form made
-// of it.
+// A left drag sent through the window system's input path at a steady
+// rate, as a real mouse sends its moves, while the form's message loop
+// runs; what the form made of it.
 #pragma once
 
 #include "BenchForm.h"

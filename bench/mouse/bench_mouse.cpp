@@ -52,9 +52,24 @@ double FreeRotationTicksPerSecond(BenchForm& form, double seconds)
     return rate;
 }
 
+// The Windows build's rows are told apart in the one table; a paced drag
+// there aims at two frames and 2 ms, as the Win32 queue may hold a frame's
+// worth of moves before it merges them.
+#ifdef _WIN32
+const std::string kSystem = "Windows (wine): ";
+constexpr const char* kLagAim = "aim (two frames + 2 ms)";
+double LagAim(double frameMs) { return 2 * frameMs + 2.0; }
+const char* kInputPath = "SendInput";
+#else
+const std::string kSystem;
+constexpr const char* kLagAim = "aim (frame + 1 ms)";
+double LagAim(double frameMs) { return frameMs + 1.0; }
+const char* kInputPath = "the X server (XTEST)";
+#endif
+
 void BenchRow(const std::string& name, double ours, const char* reference, double value, const char* unit)
 {
-    PrintBenchRow(name.c_str(), ours, reference, value, unit);
+    PrintBenchRow((kSystem + name).c_str(), ours, reference, value, unit);
 }
 
 // Lets the window system's answers to a size change arrive.
@@ -69,7 +84,7 @@ const char* kTableRow = "%-9s %-11s %10ld %10ld %8ld %8ld %8ld %11s %9.2f %13s %
 
 void PrintHead()
 {
-    std::printf("\npaced left drag through the X server (XTEST), 2 s a case\n");
+    std::printf("\npaced left drag through %s, 2 s a case\n", kInputPath);
     std::printf(kTableHead, "rate", "client", "sent", "delivered", "frames", "after", "replaced", "lag ms",
                 "frame ms", "past-frame ms", "last pose");
 }
@@ -88,9 +103,9 @@ void PrintCase(int rate, const std::string& size, const PacedDragResult& r)
                 r.framesAfterLastMove, r.framesForReplacedMoves, Ms(r, r.lagMs).c_str(), r.frameMs,
                 Ms(r, r.lagPastFrameMs).c_str(), r.lastPoseExact ? "exact" : "off");
     const std::string name = "paced drag " + rateText + " " + size + " ";
-    const double aim = r.frameMs + 1.0;
-    BenchRow(name + "lag", r.lagMs, "aim (frame + 1 ms)", aim, "ms");
-    BenchRow(name + "lag past the frame in progress", r.lagPastFrameMs, "aim (frame + 1 ms)", aim, "ms");
+    const double aim = LagAim(r.frameMs);
+    BenchRow(name + "lag", r.lagMs, kLagAim, aim, "ms");
+    BenchRow(name + "lag past the frame in progress", r.lagPastFrameMs, kLagAim, aim, "ms");
     BenchRow(name + "moves sent", static_cast<double>(r.movesSent), "-", 0, "moves");
     BenchRow(name + "moves delivered", static_cast<double>(r.movesDelivered), "-", 0, "moves");
     BenchRow(name + "frames drawn", static_cast<double>(r.framesDrawn), "-", 0, "frames");

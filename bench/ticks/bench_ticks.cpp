@@ -1,37 +1,13 @@
-// The tick rate of a 10 ms TTimer through the application's message loop,
-// beside a bare SDL loop that waits for the same deadlines the same way
-// (a late tick fires once and the next deadline is a whole interval on).
-// The two take turns, so that a change of the machine's load falls on both.
+// The tick rate of a 10 ms TTimer beside a bare SDL loop that waits for
+// the same deadlines with SDL_WaitEventTimeout.
 #include "Application.h"
-#include "BenchRow.h"
-#include "Timer.h"
+#include "TickRates.h"
 
 #include <SDL.h>
-
-#include <chrono>
-#include <cstdio>
-
-using namespace orvex;
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr auto kInterval = std::chrono::milliseconds(10);
-constexpr auto kTurn = std::chrono::milliseconds(1000);
-constexpr int kTurns = 4;
-
-long FrameworkTicks()
-{
-    long ticks = 0;
-    TTimer timer(nullptr);
-    timer.SetInterval(10);
-    timer.OnTimer = [&ticks](TObject*) { ++ticks; };
-    timer.SetEnabled(true);
-    const auto end = Clock::now() + kTurn;
-    while (Clock::now() < end)
-        Application.HandleMessage(100);
-    return ticks;
-}
 
 int MillisecondsUntil(Clock::time_point deadline)
 {
@@ -42,8 +18,8 @@ int MillisecondsUntil(Clock::time_point deadline)
 long BareTicks()
 {
     long ticks = 0;
-    auto deadline = Clock::now() + kInterval;
-    const auto end = Clock::now() + kTurn;
+    auto deadline = Clock::now() + tick_rates::kInterval;
+    const auto end = Clock::now() + tick_rates::kTurn;
     while (Clock::now() < end) {
         SDL_Event event;
         SDL_WaitEventTimeout(&event, MillisecondsUntil(deadline));
@@ -51,9 +27,9 @@ long BareTicks()
         if (now < deadline)
             continue;
         ++ticks;
-        deadline += kInterval;
+        deadline += tick_rates::kInterval;
         if (deadline <= now)
-            deadline = now + kInterval;
+            deadline = now + tick_rates::kInterval;
     }
     return ticks;
 }
@@ -62,19 +38,8 @@ long BareTicks()
 
 int main()
 {
-    Application.Initialize();
-    long ours = 0;
-    long bare = 0;
-    for (int turn = 0; turn < kTurns; ++turn) {
-        ours += FrameworkTicks();
-        bare += BareTicks();
-    }
-    const double seconds = std::chrono::duration<double>(kTurn).count() * kTurns;
-    std::printf("10 ms timer over %.0f s each: TTimer %.1f ticks/s, bare SDL loop %.1f ticks/s\n", seconds,
-                ours / seconds, bare / seconds);
-    PrintBenchRow("10 ms TTimer tick rate (higher is better)", ours / seconds, "bare SDL deadline loop",
-                  bare / seconds, "ticks/s");
-    PrintBenchRow("10 ms TTimer tick rate against nominal (higher is better)", ours / seconds, "nominal", 100.0, "ticks/s");
-    Application.Finalize();
+    orvex::Application.Initialize();
+    tick_rates::Report("", "bare SDL deadline loop", BareTicks);
+    orvex::Application.Finalize();
     return 0;
 }

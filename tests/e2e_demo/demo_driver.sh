@@ -150,3 +150,15 @@ end_demo_within() {  # SECONDS
     demo_status=$?
     demo_pid=
 }
+
+# Types Esc into the window and checks that the demo ends with status 0.
+esc_ends_with_status_0() {  # WINDOW
+    type_keys "$1" Escape
+    if wait_until 15 demo_ended; then
+        end_demo_within 1
+        check "Esc ends the demo with status 0 (it was $demo_status)" [ "$demo_status" -eq 0 ]
+    else
+        echo "FAIL Esc did not end the demo"
+        failures=$((failures + 1))
+    fi
+}

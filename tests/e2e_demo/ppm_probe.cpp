@@ -2,6 +2,8 @@
 //   ppm_probe pixel FILE X Y     the colour "R G B" at the pixel, (0, 0) top left
 //   ppm_probe colourful FILE     how many pixels are strongly coloured (not grey)
 //   ppm_probe differ FILE FILE   how many pixels differ between two pictures
+//   ppm_probe lit FILE           "PIXELS CENTRE_X CENTRE_Y" of what is not background
+//   ppm_probe crop FILE X Y W H OUT   writes the rectangle to the PPM file OUT
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -41,9 +43,21 @@ bool Colourful(const unsigned char* p)
     return high - low > 60;
 }
 
+bool Write(const char* path, const Picture& picture)
+{
+    std::ofstream out(path, std::ios::binary);
+    out << "P6\n" << picture.width << ' ' << picture.height << "\n255\n";
+    out.write(reinterpret_cast<const char*>(picture.rgb.data()), std::streamsize(picture.rgb.size()));
+    return bool(out);
+}
+
+// Dark enough to be the black background, antialiased edges included.
+bool Lit(const unsigned char* p) { return p[0] > 40 || p[1] > 40 || p[2] > 40; }
+
 int Usage()
 {
-    std::fprintf(stderr, "usage: ppm_probe pixel FILE X Y | colourful FILE | differ FILE FILE\n");
+    std::fprintf(stderr, "usage: ppm_probe pixel FILE X Y | colourful FILE | differ FILE FILE | lit FILE |"
+                         " crop FILE X Y W H OUT\n");
     return 2;
 }
 
@@ -87,6 +101,28 @@ int main(int argc, char** argv)
             count += std::memcmp(&a.rgb[i], &b.rgb[i], 3) != 0;
         std::printf("%ld\n", count);
         return 0;
+    }
+    if (question == "lit" && argc == 3) {
+        long count = 0;
+        double sumX = 0, sumY = 0;
+        for (int y = 0; y < a.height; ++y)
+            for (int x = 0; x < a.width; ++x)
+                if (Lit(a.At(x, y))) {
+                    ++count;
+                    sumX += x;
+                    sumY += y;
+                }
+        std::printf("%ld %.0f %.0f\n", count, count ? sumX / count : 0.0, count ? sumY / count : 0.0);
+        return 0;
+    }
+    if (question == "crop" && argc == 8) {
+        const int x = std::atoi(argv[3]), y = std::atoi(argv[4]), w = std::atoi(argv[5]), h = std::atoi(argv[6]);
+        if (x < 0 || y < 0 || w <= 0 || h <= 0 || x > a.width - w || y > a.height - h)
+            return 1;
+        Picture part{w, h, std::vector<unsigned char>(std::size_t(w) * h * 3)};
+        for (int row = 0; row < h; ++row)
+            std::memcpy(&part.rgb[std::size_t(row) * w * 3], a.At(x, y + row), std::size_t(w) * 3);
+        return Write(argv[7], part) ? 0 : 1;
     }
     return Usage();
 }

@@ -62,12 +62,5 @@ type_keys "$main" F1
 answer_box TOrvex "the help box of F1"
 
 check "the demo still runs" demo_running
-type_keys "$main" Escape
-if wait_until 15 demo_ended; then
-    end_demo_within 1
-    check "Esc ends the demo with status 0 (it was $demo_status)" [ "$demo_status" -eq 0 ]
-else
-    echo "FAIL Esc did not end the demo"
-    failures=$((failures + 1))
-fi
+esc_ends_with_status_0 "$main"
 [ "$failures" -eq 0 ]

@@ -1,0 +1,15 @@
+// The GL calls of one frame of the demo, written out by hand with no form
+// around them: the reference its frame is measured against, on every
+// window system. The caller swaps.
+#pragma once
+
+#include "Unit1.h"
+
+#include <memory>
+
+// Draws the demo's scene at Phi 30, Theta 20 with the three textures.
+void BareFrameCalls(const GLuint* ids);
+
+// The demo form, shown, its spin stopped so that nothing but the benchmark
+// draws, at the view BareFrameCalls draws; its boxes are swallowed.
+std::unique_ptr<TForm1> StartDemoAtBareView();
