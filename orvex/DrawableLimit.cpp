@@ -1,6 +1,6 @@
 #include "DrawableLimit.h"
 
-#include <GL/gl.h>
+#include "OpenGl.h"
 
 #include <algorithm>
 
@@ -11,6 +11,10 @@ namespace {
 // From OpenGL 3.0 and ARB_framebuffer_object; older contexts refuse the
 // name with an error, which is cleared, and the viewport's limit stays.
 constexpr GLenum kMaxRenderbufferSize = 0x84E8;
+// GL keeps a few error flags, each read clears one; without a current
+// context Windows' opengl32 answers an error to every read, so the reads
+// stop after as many as any implementation keeps.
+constexpr int kMostErrorFlags = 16;
 
 }  // namespace
 
@@ -20,7 +24,7 @@ DrawableLimit CurrentDrawableLimit()
     glGetIntegerv(GL_MAX_VIEWPORT_DIMS, viewport);
     GLint renderbuffer = 0;
     glGetIntegerv(kMaxRenderbufferSize, &renderbuffer);
-    while (glGetError() != GL_NO_ERROR) {
+    for (int read = 0; read < kMostErrorFlags && glGetError() != GL_NO_ERROR; ++read) {
     }
     DrawableLimit limit{viewport[0], viewport[1]};
     if (renderbuffer > 0) {

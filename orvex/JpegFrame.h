@@ -1,4 +1,5 @@
-// Frames encoded as JPEG files through libjpeg.
+// Frames encoded as JPEG files: through libjpeg, or the Windows Imaging
+// Component on Windows (platform/win32/JpegFrameWic.cpp).
 #pragma once
 
 #include "FrameFile.h"
@@ -8,7 +9,7 @@
 namespace orvex {
 
 // The picture as a baseline JPEG file of the given quality (1 to 100),
-// without chroma subsampling; false when libjpeg refuses.
+// without chroma subsampling; false when the encoder refuses.
 bool EncodeJpegFrame(const FrameImage& image, int quality, std::vector<unsigned char>& bytes);
 
 }  // namespace orvex

@@ -88,6 +88,10 @@ void GatherNativeMessages() {}
 
 bool DeliverQueuedMessage() { return DeliverNext(); }
 
+// GetQueueStatus looks without dispatching: a PeekMessageW here would run
+// the window procedure for sent messages from inside the handler that asks.
+bool InputWaiting() { return HIWORD(GetQueueStatus(QS_INPUT)) != 0; }
+
 void PostNativeQuit() { PostQuitMessage(0); }
 
 }  // namespace orvex

@@ -112,6 +112,10 @@ PixelSize NativeClientSize(HWND window)
     return {client.right - client.left, client.bottom - client.top};
 }
 
+// Windows makes one WM_PAINT of any number of invalidations, sent once no
+// other message waits.
+void InvalidateNativeWindow(HWND window) { InvalidateRect(window->native->hwnd, nullptr, FALSE); }
+
 void MaximizeNativeWindow(HWND window) { SendSystemCommand(window, SC_MAXIMIZE); }
 
 void RestoreNativeWindow(HWND window) { SendSystemCommand(window, SC_RESTORE); }

@@ -44,7 +44,11 @@
 //    console (SetConsoleCtrlHandler) and the end of the session
 //    (WM_ENDSESSION) end the program as SIGTERM does on Linux: the loop
 //    is woken and ends, an open box is closed; after a console close the
-//    system waits for the teardown.
+//    system waits for the teardown. A request is counted apart from the
+//    queue and delivered as a quit before any other message, once each.
+//  - Input floods (MessageLoop.cpp): whether input waits behind the
+//    message being delivered is GetQueueStatus(QS_INPUT); a frame left to
+//    a paint is InvalidateRect's WM_PAINT, one for many requests.
 //  - The primary screen's size (PrimaryScreen.cpp).
 //
 // Not implemented:
@@ -96,6 +100,10 @@ bool StartWindowSystem(const std::string&, std::string& reason)
     started = true;
     return true;
 }
+
+// Win32 reports errors synchronously, as each call's result: nothing to
+// turn off for the teardown.
+void BeginWindowSystemStop() {}
 
 void StopWindowSystem()
 {

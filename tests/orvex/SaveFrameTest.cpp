@@ -186,6 +186,16 @@ TEST_P(SaveFrameFormat, WritesTheFormatTheExtensionNames)
     EXPECT_LE(largest, c.tolerance);
 }
 
+// libjpeg writes the frame without chroma subsampling; wine's WIC encoder
+// keeps its own 4:2:0, whose chroma blocks straddle the line where the
+// green half meets the red one. A picture upside down or with red and
+// blue swapped is 255 levels off either way.
+#ifdef _WIN32
+constexpr int kJpegTolerance = 160;
+#else
+constexpr int kJpegTolerance = 48;
+#endif
+
 INSTANTIATE_TEST_SUITE_P(
     Extensions, SaveFrameFormat,
     ::testing::Values(FormatCase{"frame.png", {0x89, 'P', 'N', 'G'}, 4, 0},
@@ -194,9 +204,9 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{"frame.Bmp", {'B', 'M'}, 2, 0},
                       FormatCase{"frame.tga", {0, 0, 10}, 3, 0},
                       FormatCase{"frame.TGA", {0, 0, 10}, 3, 0},
-                      FormatCase{"frame.jpg", {0xFF, 0xD8}, 2, 48},
-                      FormatCase{"frame.JPEG", {0xFF, 0xD8}, 2, 48},
-                      FormatCase{"frame.jpe", {0xFF, 0xD8}, 2, 48}),
+                      FormatCase{"frame.jpg", {0xFF, 0xD8}, 2, kJpegTolerance},
+                      FormatCase{"frame.JPEG", {0xFF, 0xD8}, 2, kJpegTolerance},
+                      FormatCase{"frame.jpe", {0xFF, 0xD8}, 2, kJpegTolerance}),
     [](const ::testing::TestParamInfo<FormatCase>& info) {
         std::string name = info.param.name;
         for (char& ch : name)

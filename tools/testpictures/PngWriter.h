@@ -34,7 +34,8 @@ PngPicture EncodePng(const Image& image, const PngVariant& variant);
 
 // The picture as an 8-bit RGBA PNG written straight from its words, with
 // libpng's default filters and compression: fast enough for large
-// pictures.
+// pictures. A cross build writes unfiltered rows through zlib
+// (PngRgbaChunks.cpp).
 Bytes EncodeRgbaPng(const Image& image);
 
 // The chunk of the given type and data, with its length and CRC.

@@ -6,7 +6,10 @@
 #include "Application.h"
 #include "Dialogs.h"
 #include "WindowSystem.h"
+#include "win32/EndRequests.h"
 
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -45,6 +48,39 @@ TEST_F(Win32EndRequest, NoBoxOpensOnceAsked)
     ShowMessage("Wiadomość");
     EXPECT_EQ(watcher.boxesSeen, 0);
     EXPECT_TRUE(Application.Terminated());
+}
+
+// A request is kept apart from the queue: it comes as a quit before the
+// keys queued ahead of it, once, and the keys follow.
+TEST_F(Win32EndRequest, ComesBeforeTheQueueOnceForEachRequest)
+{
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(PostMessageW(hwnd, WM_KEYDOWN, 'T', 0x00140001));
+    RequestEnd();
+    ASSERT_TRUE(DeliverQueuedMessage());
+    EXPECT_TRUE(Application.Terminated());
+    EXPECT_TRUE(form->Of(WM_KEYDOWN).empty());
+    Application.Initialize();
+    Drain();
+    EXPECT_FALSE(Application.Terminated());
+    EXPECT_EQ(form->Of(WM_KEYDOWN).size(), 3u);
+}
+
+// A request from another thread, as a console handler's, wakes a wait:
+// the quit comes long before the wait's deadline.
+TEST_F(Win32EndRequest, WakesTheWait)
+{
+    Drain();
+    const auto deadline = TTimer::Clock::now() + std::chrono::seconds(5);
+    std::thread other([] {
+        Sleep(50);
+        RequestEnd();
+    });
+    while (!Application.Terminated() && TTimer::Clock::now() < deadline)
+        WaitAndDeliverMessage(deadline);
+    other.join();
+    EXPECT_TRUE(Application.Terminated());
+    EXPECT_LT(TTimer::Clock::now(), deadline);
 }
 
 // The program is alone on its console, or has one of its own: a Ctrl+C
