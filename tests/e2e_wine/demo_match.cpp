@@ -9,7 +9,7 @@
 // ticks only) are pressed and the frame is compared with the picture. The
 // demo turns by the same steps at every tick, so a picture of the demo
 // stopped after N ticks, its lights set up again, is the frame after N
-// ticks here, whenever the lights were set up before.
+// ticks here, however its lights stood before.
 // Prints "ticks N largest_difference D pixels_off_by_more_than_1 K" for the
 // closest frame, which it writes to the PPM file DEMO_MATCH_BEST names, if
 // set; exits 0 when every pixel of it is within 1 level.
@@ -17,6 +17,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
