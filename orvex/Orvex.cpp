@@ -49,6 +49,7 @@ void TOrvex::Create()
 
 TOrvex::~TOrvex()
 {
+    DeleteGlyphTexture();
     MakeCurrent(nullptr, nullptr);
     DeleteContext(RenderingContext);
     // A form that never got its window has none to create now.

@@ -40,6 +40,7 @@ void TOrvex::RenderFrame()
         glColor3ub(100, 100, 255);
         DrawAxes(1.0f);
     }
+    DrawOverlayInPixels();
     glFlush();
     GrabRequestedFrame();
     SwapBuffers(DeviceContext);
