@@ -1,5 +1,7 @@
 #include "Orvex.h"
 
+#include "FrameTiming.h"
+
 namespace orvex {
 
 namespace {
@@ -24,7 +26,8 @@ std::string Text(const GLubyte* text) { return text ? reinterpret_cast<const cha
 std::string GlVersionText() { return Text(glGetString(GL_VERSION)); }
 std::string GluVersionText() { return Text(gluGetString(GLU_VERSION)); }
 
-TOrvex::TOrvex(TComponent* owner, TFormResource resource) : TForm(owner, std::move(resource))
+TOrvex::TOrvex(TComponent* owner, TFormResource resource)
+    : TForm(owner, std::move(resource)), frameTiming_(std::make_unique<FrameTiming>())
 {
     RotationTimer = new TTimer(this);
     RotationTimer->SetEnabled(false);

@@ -16,6 +16,7 @@
 #include <GL/glu.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #pragma GCC visibility push(default)  // the interface of a shared liborvex
@@ -26,6 +27,7 @@
 namespace orvex {
 
 struct FrameImage;
+class FrameTiming;
 
 /// A colour 0x00BBGGRR: red in the low byte; the top byte is ignored.
 using TColor = std::uint32_t;
@@ -68,7 +70,8 @@ public:
 
     /// Renders and presents one frame: clears to KolorTla, draws the room,
     /// places the camera and the scene's rotation, calls DrawScene, then
-    /// DrawOverlay over it, swaps.
+    /// DrawOverlay over it, swaps. FrameTime and FramesPerSecond tell how
+    /// long its frames take and how many there are.
     virtual void RenderFrame();
     /// The derived form's scene, drawn from every RenderFrame with the
     /// camera and the scene's rotation on the model-view matrix.
@@ -121,6 +124,20 @@ public:
     int TextLineHeight() const;
     //@}
 
+    /// @name Frame timing
+    /// Measured by RenderFrame, from its start to the end of its swap; a
+    /// frame that throws is not counted. Read them in DrawOverlay to show
+    /// them: there they tell of the frames before the one being drawn.
+    //@{
+    /// How long the last frame took.
+    /// @return Milliseconds; 0 before the first frame.
+    double FrameTime() const;
+    /// How many frames finished during the last second, up to now. There is
+    /// no render loop: this counts the frames that were asked for, so it
+    /// falls to 0 while nothing changes.
+    /// @return The number of frames.
+    int FramesPerSecond() const;
+    //@}
 
     /// Chooses and sets the frame's pixel format on the device context;
     /// false when none fits or it cannot be set.
@@ -231,6 +248,7 @@ private:
     FrameImage* frameGrab_ = nullptr;
     // The built-in font's texture in this form's context, made on first use.
     GLuint glyphTexture_ = 0;
+    std::unique_ptr<FrameTiming> frameTiming_;
 
     bool SaveFrameOrExplain(const std::string& path, std::string& reason);
     void GrabRequestedFrame();
