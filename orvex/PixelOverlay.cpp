@@ -27,6 +27,16 @@ void LoadIdentity(GLenum mode)
     glLoadIdentity();
 }
 
+// Mesa's glPushAttrib can save the current colour, normal and texture
+// coordinates without the last ones given outside glBegin and glEnd, so
+// that its pop brings older values back; asking for one of them first
+// brings its copy of them all up to date.
+void TakeLatestCurrentValues()
+{
+    GLfloat color[4];
+    glGetFloatv(GL_CURRENT_COLOR, color);
+}
+
 void DisableClipPlanes()
 {
     GLint planes = 0;
@@ -43,10 +53,7 @@ bool SavedGlState::Save()
         !StackHasRoom(GL_CLIENT_ATTRIB_STACK_DEPTH, GL_MAX_CLIENT_ATTRIB_STACK_DEPTH))
         return false;
     glGetIntegerv(GL_MATRIX_MODE, &matrixMode_);
-    glGetFloatv(GL_CURRENT_COLOR, color_);
-    glGetFloatv(GL_CURRENT_NORMAL, normal_);
-    glGetFloatv(GL_CURRENT_TEXTURE_COORDS, textureCoordinates_);
-    glGetBooleanv(GL_EDGE_FLAG, &edgeFlag_);
+    TakeLatestCurrentValues();
     glGetFloatv(GL_MODELVIEW_MATRIX, modelView_);
     glGetFloatv(GL_PROJECTION_MATRIX, projection_);
     glGetFloatv(GL_TEXTURE_MATRIX, texture_);
@@ -62,13 +69,6 @@ void SavedGlState::Restore()
     RestoreMatrices();
 }
 
-void SavedGlState::PutBackCurrentValues() const
-{
-    glColor4fv(color_);
-    glNormal3fv(normal_);
-    glTexCoord4fv(textureCoordinates_);
-    glEdgeFlag(edgeFlag_);
-}
 
 void SavedGlState::RestoreMatrices()
 {
@@ -76,7 +76,6 @@ void SavedGlState::RestoreMatrices()
     LoadMatrix(GL_PROJECTION, projection_);
     LoadMatrix(GL_MODELVIEW, modelView_);
     glMatrixMode(static_cast<GLenum>(matrixMode_));
-    PutBackCurrentValues();
 }
 
 void SetPixelDrawing(int width, int height)

@@ -9,10 +9,7 @@ namespace orvex {
 
 // Every server and client attribute and the three matrices, kept while an
 // overlay draws. Attributes go on GL's own stacks; the matrices are kept
-// here, so that a matrix stack a form has filled is no obstacle. The
-// current colour, normal, texture coordinates and edge flag are kept here
-// as well and set again after the pop: Mesa's immediate mode can write a
-// value set inside the overlay back over the popped ones.
+// here, so that a matrix stack a form has filled is no obstacle.
 class SavedGlState {
 public:
     // Keeps the state; false, keeping nothing, when an attribute stack has
@@ -25,13 +22,7 @@ public:
     void RestoreMatrices();
 
 private:
-    void PutBackCurrentValues() const;
-
     GLint matrixMode_ = GL_MODELVIEW;
-    GLfloat color_[4] = {};
-    GLfloat normal_[3] = {};
-    GLfloat textureCoordinates_[4] = {};
-    GLboolean edgeFlag_ = GL_TRUE;
     GLfloat modelView_[16] = {};
     GLfloat projection_[16] = {};
     GLfloat texture_[16] = {};

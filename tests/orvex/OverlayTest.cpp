@@ -345,6 +345,53 @@ protected:
     }
 };
 
+// The back buffer as drawn so far, top row first.
+Picture BackBuffer(int width, int height)
+{
+    std::vector<std::uint8_t> rgb(static_cast<std::size_t>(width) * height * 3);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadBuffer(GL_BACK);
+    glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
+    Picture picture{width, height, std::vector<double>(rgb.size())};
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            for (int c = 0; c < 3; ++c)
+                picture.At(x, y)[c] = rgb[(static_cast<std::size_t>(height - 1 - y) * width + x) * 3 + c];
+    return picture;
+}
+
+// Without an overlay of the form's, a frame is its steps and no more: the
+// same picture, and the same state after it, as the steps issued straight.
+TEST_F(OverlayFrame, WithoutAnOverlayTheFrameIsItsStepsAlone)
+{
+    form->RenderFrame();
+    const Picture framed = Presented();
+    const GlState framedState = ReadGlState();
+
+    glClearColor(0.0f, 0.0f, 1.0f, 0.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glLoadIdentity();
+    glColor3f(0.0f, 0.0f, 1.0f);
+    form->DrawRoom(24.9f, 3.0f);
+    gluLookAt(0.0, 0.0, form->R, 0.0, 0.0, 0.0, 0.0, 1.0, 0.0);
+    glColor3ub(255, 255, 255);
+    form->DrawAxes(1.0f);
+    glTranslatef(0.0f, 0.0f, 0.0f);
+    glRotatef(30.0f, 0.0f, 1.0f, 0.0f);
+    glRotatef(0.0f, 1.0f, 0.0f, 0.0f);
+    glEnable(GL_TEXTURE_2D);
+    LitGreySquare();
+    glDisable(GL_TEXTURE_2D);
+    glColor3ub(100, 100, 255);
+    form->DrawAxes(1.0f);
+    glFlush();
+    const GlState stepsState = ReadGlState();
+    const Picture steps = BackBuffer(framed.width, framed.height);
+
+    EXPECT_EQ(framed.rgb, steps.rgb);
+    EXPECT_EQ(GlStateDifferences(stepsState, framedState), std::vector<std::string>{});
+}
+
 // The overlay comes after the scene, over it, on the whole client area in
 // window pixels: a quad on whole pixels covers exactly its pixels.
 TEST_F(OverlayFrame, DrawnAfterTheSceneInWindowPixels)
