@@ -330,6 +330,35 @@ TEST_P(TextOverState, StateAfterEqualsStateBeforeAndTheTextStillShows)
 INSTANTIATE_TEST_SUITE_P(States, TextOverState, ::testing::ValuesIn(kStartCases),
                          [](const ::testing::TestParamInfo<StartCase>& info) { return info.param.name; });
 
+// Each form draws its text from a glyph texture of its own context, which
+// lives as long as the form: a second form's text is whole, before and
+// after the first form has gone.
+TEST_F(OverlayTest, EachFormHasItsOwnGlyphs)
+{
+    FrameWithText(kPolish, 4, 20);
+    auto second = std::make_unique<TestForm>(nullptr, 220);
+    second->Create();
+    second->Show();
+    SettleEvents();
+    FormTexture formsOwn;  // takes the texture name the first form's glyphs have
+    second->SetKolorTla(kBlue);
+    const auto drawnBy = [](TestForm& drawing) {
+        drawing.overlay = [&drawing] { drawing.DrawTextLine(4, 20, kPolish, kRed); };
+        drawing.RenderFrame();
+        drawing.overlay = nullptr;
+        return Presented();
+    };
+    second->RenderFrame();
+    Picture expected = WithText(Presented(), kPolish, 4, 20, kRed);
+
+    Picture drawn = drawnBy(*second);
+    EXPECT_EQ(Mismatches(expected, drawn), std::vector<std::string>{});
+    form.reset();
+    second->MakeOwnContextCurrent();
+    drawn = drawnBy(*second);
+    EXPECT_EQ(Mismatches(expected, drawn), std::vector<std::string>{});
+}
+
 // A lit square with the room, both sets of axes, fog and texturing on:
 // the frame's own state, with all the features it keeps between frames.
 class OverlayFrame : public OverlayTest {
