@@ -96,8 +96,8 @@ public:
     virtual void DrawOverlay();
 
     /// @name Text
-    /// Lines in the framework's built-in font: DejaVu Sans, one size (about
-    /// 14 pixels), whose characters cover Basic Latin, Latin-1, Latin
+    /// Lines in the framework's built-in font: DejaVu Sans at 14 pixels,
+    /// whose characters cover Basic Latin, Latin-1, Latin
     /// Extended-A (all of Polish: "zażółć gęślą jaźń"), the dashes, the
     /// quotes, the ellipsis and the euro sign. Each glyph is drawn texel for
     /// pixel, with OpenGL 1.1 calls only.
@@ -107,7 +107,7 @@ public:
     /// DrawOverlay, so that it shows over the scene.
     /// @param x The line's left edge, in pixels from the client area's left.
     /// @param y The line's top, in pixels from the client area's top; the
-    ///          baseline lies about 13 pixels lower.
+    ///          baseline lies 13 pixels lower.
     /// @param text UTF-8. Ill-formed bytes, and characters the font lacks
     ///          (controls such as a line break among them), show as the
     ///          replacement character.
