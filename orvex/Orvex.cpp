@@ -1,5 +1,7 @@
 #include "Orvex.h"
 
+#include "FrameTiming.h"
+
 namespace orvex {
 
 namespace {
@@ -24,7 +26,8 @@ std::string Text(const GLubyte* text) { return text ? reinterpret_cast<const cha
 std::string GlVersionText() { return Text(glGetString(GL_VERSION)); }
 std::string GluVersionText() { return Text(gluGetString(GLU_VERSION)); }
 
-TOrvex::TOrvex(TComponent* owner, TFormResource resource) : TForm(owner, std::move(resource))
+TOrvex::TOrvex(TComponent* owner, TFormResource resource)
+    : TForm(owner, std::move(resource)), frameTiming_(std::make_unique<FrameTiming>())
 {
     RotationTimer = new TTimer(this);
     RotationTimer->SetEnabled(false);
@@ -49,6 +52,7 @@ void TOrvex::Create()
 
 TOrvex::~TOrvex()
 {
+    DeleteGlyphTexture();
     MakeCurrent(nullptr, nullptr);
     DeleteContext(RenderingContext);
     // A form that never got its window has none to create now.

@@ -14,6 +14,7 @@
 #include "Timer.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #pragma GCC visibility push(default)  // the interface of a shared liborvex
@@ -24,6 +25,7 @@
 namespace orvex {
 
 struct FrameImage;
+class FrameTiming;
 
 /// A colour 0x00BBGGRR: red in the low byte; the top byte is ignored.
 using TColor = std::uint32_t;
@@ -36,7 +38,7 @@ using TColor = std::uint32_t;
 /// and sets up the viewport and lighting, reaching the derived form's
 /// overrides (SetupLights). TApplication::Run shows the form and draws it
 /// on every paint and resize, mouse drag, wheel step and rotation tick,
-/// through RenderFrame, which calls DrawScene. Esc or the window's close
+/// through RenderFrame, which calls DrawScene and then DrawOverlay. Esc or the window's close
 /// button closes it (TForm::OnClose runs first), which for the main form
 /// ends Run; the destructor releases the context.
 ///
@@ -65,7 +67,9 @@ public:
     void WndProc(TMessage& message) override;
 
     /// Renders and presents one frame: clears to KolorTla, draws the room,
-    /// places the camera and the scene's rotation, calls DrawScene, swaps.
+    /// places the camera and the scene's rotation, calls DrawScene, then
+    /// DrawOverlay over it, swaps. FrameTime and FramesPerSecond tell how
+    /// long its frames take and how many there are.
     virtual void RenderFrame();
     /// The derived form's scene, drawn from every RenderFrame with the
     /// camera and the scene's rotation on the model-view matrix.
@@ -78,6 +82,60 @@ public:
     /// The derived form's lights, defined and enabled; none here. Called
     /// from InitLighting with whatever model-view matrix the last frame left.
     virtual void SetupLights();
+    /// The derived form's overlay, drawn from every RenderFrame after the
+    /// scene and its axes and before the swap; nothing here. It draws over
+    /// the whole client area in window pixels: x to the right and y down
+    /// from the client area's top-left corner, one unit a pixel, so a quad
+    /// on whole numbers covers exactly its pixels; lighting, fog, the depth
+    /// test and texturing are off, blending is on as the frame sets it.
+    /// Whatever it changes in the GL state (matrices, switches, bindings)
+    /// is put back after it, so that the next frame and the scene never
+    /// see it. DrawTextLine writes text here.
+    virtual void DrawOverlay();
+
+    /// @name Text
+    /// Lines in the framework's built-in font: DejaVu Sans at 14 pixels,
+    /// whose characters cover Basic Latin, Latin-1, Latin
+    /// Extended-A (all of Polish: "zażółć gęślą jaźń"), the dashes, the
+    /// quotes, the ellipsis and the euro sign. Each glyph is drawn texel for
+    /// pixel, with OpenGL 1.1 calls only.
+    //@{
+    /// Draws one line of text over what the frame holds, in window pixels,
+    /// leaving the GL state exactly as it found it. Call it from
+    /// DrawOverlay, so that it shows over the scene.
+    /// @param x The line's left edge, in pixels from the client area's left.
+    /// @param y The line's top, in pixels from the client area's top; the
+    ///          baseline lies 13 pixels lower.
+    /// @param text UTF-8. Ill-formed bytes, and characters the font lacks
+    ///          (controls such as a line break among them), show as the
+    ///          replacement character.
+    /// @param color The text's colour; the top byte is ignored.
+    /// @return The x just past the line, where more text would go on.
+    int DrawTextLine(int x, int y, const std::string& text, TColor color);
+    /// How wide DrawTextLine draws a text.
+    /// @param text UTF-8, read as DrawTextLine reads it.
+    /// @return The width in pixels: the distance from x to the x that
+    ///         DrawTextLine returns.
+    int TextWidth(const std::string& text) const;
+    /// The height of a line of text.
+    /// @return The distance in pixels from one line's top to the next one's.
+    int TextLineHeight() const;
+    //@}
+
+    /// @name Frame timing
+    /// Measured by RenderFrame, from its start to the end of its swap; a
+    /// frame that throws is not counted. Read them in DrawOverlay to show
+    /// them: there they tell of the frames before the one being drawn.
+    //@{
+    /// How long the last frame took.
+    /// @return Milliseconds; 0 before the first frame.
+    double FrameTime() const;
+    /// How many frames finished during the last second, up to now. There is
+    /// no render loop: this counts the frames that were asked for, so it
+    /// falls to 0 while nothing changes.
+    /// @return The number of frames.
+    int FramesPerSecond() const;
+    //@}
 
     /// Chooses and sets the frame's pixel format on the device context;
     /// false when none fits or it cannot be set.
@@ -186,9 +244,14 @@ private:
     bool contextMadeCurrent_ = false;
     // Where RenderFrame puts the picture of its frame, when SaveFrame asks.
     FrameImage* frameGrab_ = nullptr;
+    // The built-in font's texture in this form's context, made on first use.
+    GLuint glyphTexture_ = 0;
+    std::unique_ptr<FrameTiming> frameTiming_;
 
     bool SaveFrameOrExplain(const std::string& path, std::string& reason);
     void GrabRequestedFrame();
+    void DrawOverlayInPixels();
+    void DeleteGlyphTexture();
 
     void HandleKey(WPARAM key);
     void HandleSystemCommand(WPARAM command);

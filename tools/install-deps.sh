@@ -15,6 +15,7 @@ build_packages=(
   libgl1-mesa-dri                               # Mesa's renderers, software included
   libjpeg62-turbo-dev                           # the JPEG reader
   libstb-dev                                    # stb's PNG writer, built into the framework
+  libfreetype-dev fonts-dejavu-core             # the built-in font, rasterised while building
 )
 
 # The Windows build: mingw-w64 with the posix threading model (googletest

@@ -2,6 +2,7 @@
 //   ppm_probe pixel FILE X Y     the colour "R G B" at the pixel, (0, 0) top left
 //   ppm_probe colourful FILE     how many pixels are strongly coloured (not grey)
 //   ppm_probe differ FILE FILE   how many pixels differ between two pictures
+//   ppm_probe near FILE R G B    how many pixels lie within 24 levels of the colour
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -43,7 +44,7 @@ bool Colourful(const unsigned char* p)
 
 int Usage()
 {
-    std::fprintf(stderr, "usage: ppm_probe pixel FILE X Y | colourful FILE | differ FILE FILE\n");
+    std::fprintf(stderr, "usage: ppm_probe pixel FILE X Y | colourful FILE | differ FILE FILE | near FILE R G B\n");
     return 2;
 }
 
@@ -85,6 +86,15 @@ int main(int argc, char** argv)
         long count = 0;
         for (std::size_t i = 0; i < a.rgb.size(); i += 3)
             count += std::memcmp(&a.rgb[i], &b.rgb[i], 3) != 0;
+        std::printf("%ld\n", count);
+        return 0;
+    }
+    if (question == "near" && argc == 6) {
+        const int colour[3] = {std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5])};
+        long count = 0;
+        for (std::size_t i = 0; i < a.rgb.size(); i += 3)
+            count += std::abs(a.rgb[i] - colour[0]) <= 24 && std::abs(a.rgb[i + 1] - colour[1]) <= 24 &&
+                     std::abs(a.rgb[i + 2] - colour[2]) <= 24;
         std::printf("%ld\n", count);
         return 0;
     }
