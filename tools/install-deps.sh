@@ -27,6 +27,7 @@ windows_packages=(
   mingw-w64 g++-mingw-w64-x86-64-posix          # the cross compiler and the Windows headers
   googletest                                    # googletest's sources, built for Windows
   libjpeg62-turbo-dev                           # the generators write the JPEG test pictures
+  libfreetype-dev fonts-dejavu-core             # the generator of the built-in font runs here
   wine wine64                                   # runs the .exe files (wine gives the commands)
   xvfb xauth xdotool                            # the headless X server wine's windows open on
 )
