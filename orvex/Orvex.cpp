@@ -46,6 +46,8 @@ void TOrvex::Create()
     contextMadeCurrent_ = MakeCurrent(DeviceContext, RenderingContext);
     if (!contextMadeCurrent_)
         ShowMessage("Inicjacja grafiki OpenGL nie powiodła się");
+    else if (FVSync)
+        SetSwapInterval(DeviceContext, 1);
     SetViewport();
     SetCaption("Orvex, OpenGL " + GlVersionText());
 }
@@ -68,6 +70,13 @@ bool TOrvex::SetupPixelFormat(HDC dc)
     if (index == 0)
         return false;
     return SetPixelFormat(dc, index, request);
+}
+
+void TOrvex::SetVSync(bool on)
+{
+    FVSync = on;
+    MakeOwnContextCurrent();
+    SetSwapInterval(DeviceContext, on ? 1 : 0);
 }
 
 void TOrvex::MakeOwnContextCurrent() const

@@ -179,6 +179,16 @@ public:
     void SetNatezenieSwiatlaOtoczenia(float intensity);
     /// The OpenGL fog switch itself.
     bool Mgla() const;
+    /// Each swap waits for the vertical blank.
+    bool VSync() const { return FVSync; }
+    /// Makes each swap wait for the vertical blank (swap interval 1), or
+    /// not (0, the default: frames are drawn inside the message handlers,
+    /// and a swap that waits holds the next message back). With it on,
+    /// pointer moves that come while a swap waits are merged into one, so
+    /// a fast drag still follows the pointer, and the rotation timer still
+    /// ticks. Where the driver has no swap control it has no effect
+    /// (GetSwapInterval on DeviceContext tells).
+    void SetVSync(bool on);
     /// Switches GL fog (white, linear, 0 to 100) and draws a frame at once.
     void SetMgla(bool fog);
 
@@ -189,6 +199,7 @@ public:
 
 private:
     TColor FKolorTla = 0;
+    bool FVSync = false;
 
 public:
     /// The mouse moves the camera: left drag turns, right drag moves, the

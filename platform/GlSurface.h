@@ -60,8 +60,22 @@ bool DeleteContext(HGLRC context);
 /// True when the context is the one this thread draws with; asks the window
 /// system only, no GL call.
 bool IsCurrent(HGLRC context);
-/// Presents the back buffer at once, not waiting for the vertical blank.
+/// Presents the back buffer: at once, or at the vertical blank when the
+/// window's swap interval asks for it.
 bool SwapBuffers(HDC dc);
+/// How many vertical blanks each swap of the window waits for (0: none,
+/// the default, 1: vsync), as wglSwapIntervalEXT and SDL_GL_SetSwapInterval
+/// set it. Goes to the context current on the window now, and to every
+/// context made current on it later.
+/// @return false when no context of the window is current or the driver
+///         has no swap control; the window keeps the interval for its
+///         next contexts all the same.
+bool SetSwapInterval(HDC dc, int interval);
+/// The swap interval of the context current on the window, as the driver
+/// reports it back (wglGetSwapIntervalEXT, SDL_GL_GetSwapInterval).
+/// @return The interval; -1 when no context of the window is current or
+///         the driver cannot tell.
+int GetSwapInterval(HDC dc);
 
 /// Test hooks: each set switch makes its step fail.
 struct GlSurfaceFaults {

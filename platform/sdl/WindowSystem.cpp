@@ -15,7 +15,8 @@
 //    blindly); maximise and restore done by hand where no window manager
 //    runs.
 //  - Messages (MessageLoop.cpp, EventQueue.cpp, EventTranslation.cpp,
-//    KeyMap.cpp): SDL events translated into the messages of the forms;
+//    KeyMap.cpp, KeyboardEvents.cpp): SDL events translated into the
+//    messages of the forms, typed text into WM_CHAR's UTF-16 units;
 //    SDL's queue keeps every pointer move, so EventQueue.cpp merges runs of
 //    them itself and holds exposes back for one paint. Drawable pixels from
 //    SDL's window units on scaled screens (PixelScale.cpp, with a test
@@ -79,6 +80,8 @@ bool StartWindowSystem(const std::string& title, std::string& reason)
         SDL_Quit();
         return false;
     }
+    // Typed text comes as SDL_TEXTINPUT, for the forms' WM_CHAR.
+    SDL_StartTextInput();
     return true;
 }
 

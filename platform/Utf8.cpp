@@ -62,4 +62,20 @@ char32_t NextCodePoint(std::string_view text, std::size_t& at)
     return code;
 }
 
+std::u16string Utf16FromUtf8(std::string_view text)
+{
+    std::u16string units;
+    for (std::size_t at = 0; at < text.size();) {
+        char32_t code = NextCodePoint(text, at);
+        if (code < 0x10000) {
+            units.push_back(static_cast<char16_t>(code));
+            continue;
+        }
+        code -= 0x10000;
+        units.push_back(static_cast<char16_t>(0xD800 + (code >> 10)));
+        units.push_back(static_cast<char16_t>(0xDC00 + (code & 0x3FF)));
+    }
+    return units;
+}
+
 }  // namespace orvex
