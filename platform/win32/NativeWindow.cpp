@@ -46,6 +46,8 @@ HWND FormWindowOf(::HWND hwnd)
     return window && window->native && window->native->delivers ? window : nullptr;
 }
 
+void* NativeWindowHandle(HWND window) { return window->native->hwnd; }
+
 bool CreateNativeWindow(HWND window, const WindowBounds& outer, const std::string& caption)
 {
     window->native = new NativeWindow;
