@@ -1,19 +1,18 @@
 #include "DemoTestSupport.h"
 
 #include "DefaultTextures.h"
+#include "ScratchFolder.h"
 
 #include <cstdlib>
 #include <filesystem>
 #include <ostream>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
 TextureFolder::TextureFolder(const std::vector<int>& textureNumbers)
     : previous_(fs::current_path().string())
 {
-    std::string pattern = (fs::temp_directory_path() / "orvex-demo-XXXXXX").string();
-    path_ = mkdtemp(pattern.data());
+    path_ = MakeScratchFolder("orvex-demo");
     const std::vector<DefaultTexture> textures = DefaultTextures();
     for (int number : textureNumbers) {
         const DefaultTexture& texture = textures.at(number - 1);

@@ -52,7 +52,9 @@ TEST(FloatToStr, PointWhateverTheLocale)
 {
     const std::string previous = std::setlocale(LC_ALL, nullptr);
     const char* commaLocale = nullptr;
-    for (const char* name : {"pl_PL.UTF-8", "pl_PL.utf8", "de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "ru_RU.UTF-8"})
+    // The glibc names, then the Windows C runtime's.
+    for (const char* name : {"pl_PL.UTF-8", "pl_PL.utf8", "de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "ru_RU.UTF-8",
+                             "Polish_Poland.1250", "German_Germany.1252"})
         if (std::setlocale(LC_ALL, name)) {
             commaLocale = name;
             break;

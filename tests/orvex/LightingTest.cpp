@@ -51,7 +51,11 @@ TEST_F(OrvexTest, InitLightingSwitchesBlendingBackOnButLeavesFog)
 
 TEST_F(OrvexTest, ProjectionFollowsTheWindowShape)
 {
-    const double aspect = static_cast<float>(static_cast<double>(TestForm::kHeight) / TestForm::kWidth);
+    // The client area: the window less the frame where the window system
+    // draws one around it.
+    const int width = form->ClientWidth();
+    const int height = form->ClientHeight();
+    const double aspect = static_cast<float>(static_cast<double>(height) / width);
     const auto projection = Floats(GL_PROJECTION_MATRIX, 16);
     // glFrustum(-0.1, 0.1, -0.1a, 0.1a, 0.3, 100)
     EXPECT_FLOAT_EQ(projection[0], 0.6f / 0.2f);
@@ -59,7 +63,7 @@ TEST_F(OrvexTest, ProjectionFollowsTheWindowShape)
     EXPECT_FLOAT_EQ(projection[10], static_cast<float>(-(100.3) / 99.7));
     EXPECT_FLOAT_EQ(projection[14], static_cast<float>(-(2 * 100 * 0.3) / 99.7));
     const auto viewport = Floats(GL_VIEWPORT, 4);
-    EXPECT_EQ(viewport, (std::vector<GLfloat>{0, 0, TestForm::kWidth, TestForm::kHeight}));
+    EXPECT_EQ(viewport, (std::vector<GLfloat>{0, 0, static_cast<GLfloat>(width), static_cast<GLfloat>(height)}));
 }
 
 struct IntensityCase {

@@ -1,3 +1,4 @@
+#include "ScratchFolder.h"
 #include "TestForm.h"
 
 #define STB_IMAGE_STATIC
@@ -67,8 +68,8 @@ protected:
     void SetUp() override
     {
         OrvexTest::SetUp();
-        char pattern[] = "/tmp/orvex-save-XXXXXX";
-        folder = mkdtemp(pattern);
+        folder = MakeScratchFolder("orvex-save");
+        ASSERT_FALSE(folder.empty());
         form->scene = UpperHalfGreen;
         form->SetKolorTla(0x000000FF);
         form->frames = 0;
@@ -161,9 +162,14 @@ TEST_P(SaveFrameRefusal, ReportsThePathAndFails)
 
 INSTANTIATE_TEST_SUITE_P(Paths, SaveFrameRefusal,
                          ::testing::Values(UnwritableCase{"MissingFolder", "/nonexistent-orvex/frame.png"},
-                                           UnwritableCase{"Folder", ""},
-                                           UnwritableCase{"FullDevice", "/dev/full"}),
+                                           UnwritableCase{"Folder", ""}),
                          [](const ::testing::TestParamInfo<UnwritableCase>& info) { return info.param.name; });
+
+// A device that takes no byte: Linux's.
+#ifndef _WIN32
+INSTANTIATE_TEST_SUITE_P(Devices, SaveFrameRefusal, ::testing::Values(UnwritableCase{"FullDevice", "/dev/full"}),
+                         [](const ::testing::TestParamInfo<UnwritableCase>& info) { return info.param.name; });
+#endif
 
 TEST(SaveFrame, WithoutAContextSavesNothing)
 {

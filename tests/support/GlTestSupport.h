@@ -1,6 +1,6 @@
 // Shared pieces of the GL tests: a real application and window system, a
 // recorder of message boxes and of platform steps, pixels read back, and
-// SDL events pushed through the real event translation.
+// (SDL back-end) SDL events pushed through the real event translation.
 #pragma once
 
 #include "Dialogs.h"
@@ -83,7 +83,19 @@ std::unique_ptr<FormClass> MakeShownForm()
     return form;
 }
 
-// SDL events for the form's window, sent through the real translation.
+// The window system's side, one file per back-end (SdlTestEvents.cpp,
+// Win32TestEvents.cpp).
+struct DrawableSize {
+    int width = 0;
+    int height = 0;
+};
+// The client area the current context draws to.
+DrawableSize CurrentDrawableSize();
+// The window system has events or messages waiting for the program.
+bool NativeEventsWaiting();
+
+// SDL events for the form's window, sent through the real translation
+// (SDL back-end only).
 void PushKey(TForm& form, int sdlKeycode, unsigned sdlMod = 0, bool repeat = false);
 void PushButton(TForm& form, int sdlButton, bool down, int x, int y);
 void PushMotion(TForm& form, unsigned sdlButtonMask, int x, int y);

@@ -1,6 +1,7 @@
 #include "TextureTestSupport.h"
 
 #include "Dialogs.h"
+#include "ScratchFolder.h"
 #include "Teksturowanie.h"
 
 #include <cstdio>
@@ -85,9 +86,8 @@ Bytes GeneratedBytes(const std::string& fileName)
 void ScratchFolderTest::SetUp()
 {
     previous_ = std::filesystem::current_path().string();
-    char pattern[] = "/tmp/orvex-texture-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    folder_ = pattern;
+    folder_ = MakeScratchFolder("orvex-texture");
+    ASSERT_FALSE(folder_.empty());
     std::filesystem::current_path(folder_);
 }
 

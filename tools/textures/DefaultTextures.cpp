@@ -2,7 +2,6 @@
 
 #include "BmpWriter.h"
 #include "Catalogue.h"
-#include "JpegWriter.h"
 #include "Patterns.h"
 
 namespace {
@@ -26,9 +25,4 @@ bool WriteBmpFile(const std::string& path, const Image& picture)
     variant.header = BmpHeader::Info40;
     variant.bits = 24;
     return WriteBytes(path, EncodeBmp(picture, variant));
-}
-
-bool WriteJpegFile(const std::string& path, const Image& picture)
-{
-    return WriteBytes(path, EncodeJpeg(picture, JpegKind::Baseline, 90));
 }

@@ -16,5 +16,3 @@ std::vector<DefaultTexture> DefaultTextures();
 
 // Writes the picture as a 24-bit BMP file; false when it cannot be written.
 bool WriteBmpFile(const std::string& path, const Image& picture);
-// Writes the picture as a baseline JPEG file; false when it cannot be written.
-bool WriteJpegFile(const std::string& path, const Image& picture);

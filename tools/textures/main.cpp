@@ -1,12 +1,25 @@
 // Writes the demo's default textures into the folder named on the command
 // line, plus a JPEG copy of the second one to show that the loader reads
 // JPEG too.
+#include "Catalogue.h"
 #include "DefaultTextures.h"
+#include "JpegWriter.h"
 
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <system_error>
+
+namespace {
+
+// The JPEG writer needs libjpeg, which the library of the textures does
+// without: a cross build's tests use that library on the target.
+bool WriteJpegFile(const std::string& path, const Image& picture)
+{
+    return WriteBytes(path, EncodeJpeg(picture, JpegKind::Baseline, 90));
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
