@@ -41,6 +41,7 @@ test_packages=(
   locales                                       # locale sources, for a test locale with a decimal comma
   xvfb xauth                                    # a headless X server
   xdotool                                       # a client to probe and drive it
+  libimgui-dev                                  # Dear ImGui, for the example of ImGui beside a form
   openbox                                       # a window manager for the tests of the window frame
   clang libclang-rt-14-dev                      # libFuzzer and the sanitizer runtimes
   doxygen                                       # the reference, built by a test so that it stays whole

@@ -2,7 +2,15 @@
 //   ppm_probe pixel FILE X Y     the colour "R G B" at the pixel, (0, 0) top left
 //   ppm_probe colourful FILE     how many pixels are strongly coloured (not grey)
 //   ppm_probe differ FILE FILE   how many pixels differ between two pictures
-//   ppm_probe near FILE R G B    how many pixels lie within 24 levels of the colour
+//   ppm_probe near FILE R G B [X Y W H]
+//                                how many pixels (of the rectangle) lie within 24
+//                                levels of the colour
+//   ppm_probe mean FILE X Y W H [R G B]
+//                                the mean brightness of the rectangle's pixels, 0 to
+//                                255; those near the colour left out
+//   ppm_probe centroid FILE R G B X Y W H
+//                                the mean x of the rectangle's pixels that are not
+//                                near the colour, -1 when there are none
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -20,6 +28,29 @@ struct Picture {
 
     const unsigned char* At(int x, int y) const { return &rgb[(std::size_t(y) * width + x) * 3]; }
 };
+
+// A rectangle of the picture, cut to it.
+struct Area {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+};
+
+Area Whole(const Picture& p) { return {0, 0, p.width, p.height}; }
+
+Area AreaOf(const Picture& p, char** xywh)
+{
+    const int x = std::atoi(xywh[0]);
+    const int y = std::atoi(xywh[1]);
+    return {std::max(x, 0), std::max(y, 0), std::min(x + std::atoi(xywh[2]), p.width),
+            std::min(y + std::atoi(xywh[3]), p.height)};
+}
+
+bool Near(const unsigned char* p, const int colour[3])
+{
+    return std::abs(p[0] - colour[0]) <= 24 && std::abs(p[1] - colour[1]) <= 24 && std::abs(p[2] - colour[2]) <= 24;
+}
 
 bool Read(const char* path, Picture& picture)
 {
@@ -44,7 +75,8 @@ bool Colourful(const unsigned char* p)
 
 int Usage()
 {
-    std::fprintf(stderr, "usage: ppm_probe pixel FILE X Y | colourful FILE | differ FILE FILE | near FILE R G B\n");
+    std::fprintf(stderr, "usage: ppm_probe pixel FILE X Y | colourful FILE | differ FILE FILE | near FILE R G B "
+                         "[X Y W H] | mean FILE X Y W H [R G B] | centroid FILE R G B X Y W H\n");
     return 2;
 }
 
@@ -89,13 +121,46 @@ int main(int argc, char** argv)
         std::printf("%ld\n", count);
         return 0;
     }
-    if (question == "near" && argc == 6) {
+    if (question == "near" && (argc == 6 || argc == 10)) {
         const int colour[3] = {std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5])};
+        const Area area = argc == 10 ? AreaOf(a, argv + 6) : Whole(a);
         long count = 0;
-        for (std::size_t i = 0; i < a.rgb.size(); i += 3)
-            count += std::abs(a.rgb[i] - colour[0]) <= 24 && std::abs(a.rgb[i + 1] - colour[1]) <= 24 &&
-                     std::abs(a.rgb[i + 2] - colour[2]) <= 24;
+        for (int y = area.top; y < area.bottom; ++y)
+            for (int x = area.left; x < area.right; ++x)
+                count += Near(a.At(x, y), colour);
         std::printf("%ld\n", count);
+        return 0;
+    }
+    if (question == "mean" && (argc == 7 || argc == 10)) {
+        const Area area = AreaOf(a, argv + 3);
+        const bool leaveOut = argc == 10;
+        const int colour[3] = {leaveOut ? std::atoi(argv[7]) : 0, leaveOut ? std::atoi(argv[8]) : 0,
+                               leaveOut ? std::atoi(argv[9]) : 0};
+        double sum = 0;
+        long count = 0;
+        for (int y = area.top; y < area.bottom; ++y)
+            for (int x = area.left; x < area.right; ++x) {
+                const unsigned char* p = a.At(x, y);
+                if (leaveOut && Near(p, colour))
+                    continue;
+                sum += (p[0] + p[1] + p[2]) / 3.0;
+                ++count;
+            }
+        std::printf("%.0f\n", count ? sum / count : 0.0);
+        return 0;
+    }
+    if (question == "centroid" && argc == 10) {
+        const int colour[3] = {std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5])};
+        const Area area = AreaOf(a, argv + 6);
+        double sum = 0;
+        long count = 0;
+        for (int y = area.top; y < area.bottom; ++y)
+            for (int x = area.left; x < area.right; ++x)
+                if (!Near(a.At(x, y), colour)) {
+                    sum += x;
+                    ++count;
+                }
+        std::printf("%.0f\n", count ? sum / count : -1.0);
         return 0;
     }
     return Usage();
