@@ -33,6 +33,9 @@
 //  - A lost display ends the program at once with a message and status 1,
 //    touching nothing of the dead connection (DisplayLoss.cpp).
 //  - The primary screen's size (PrimaryScreen.cpp).
+//  - What lies beneath, for the program's own use (NativeAccess.h): the
+//    SDL window and GL context, and every SDL event offered to the
+//    program's hook before it is translated (MessageLoop.cpp).
 //
 // Not implemented:
 //  - A quit message of the program's own (PostNativeQuit): the shared loop
