@@ -1,12 +1,14 @@
 /// @file
-/// Window messages as the framework sees them: Win32-style numbers and
-/// packing, produced by the SDL event translation of the platform layer.
+/// Window messages as the framework sees them: Win32's numbers and packing,
+/// Windows' own messages on Windows, translated from SDL's events on Linux.
 #pragma once
 
 #include <cstdint>
 
-// windows.h, included before, makes these names macros of the same values:
-// they are set aside while the constants are declared and come back after.
+// windows.h makes these names macros of the same values. Included before,
+// its macros are set aside while the constants are declared and come back
+// after; either way, where windows.h is included the names are written
+// unqualified (WM_SIZE, not orvex::WM_SIZE).
 #ifdef _WIN32
 #pragma push_macro("WM_SIZE")
 #undef WM_SIZE

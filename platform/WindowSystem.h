@@ -105,6 +105,15 @@ bool NativeWindowVisible(HWND window);
 void SetNativeCaption(HWND window, const std::string& caption);
 // The client area, the GL surface's size.
 PixelSize NativeClientSize(HWND window);
+// The client area as the window system has it at this moment: on X11 the
+// server's answer, not the last size SDL heard of, for any client may
+// resize any window.
+void CurrentNativeClientSize(HWND window, int& width, int& height);
+// Asks for the client area's size.
+void SetNativeClientSize(HWND window, int width, int height);
+// Tells the window manager the largest client area (TForm::LimitClientSize);
+// 0 on a side: none.
+void SetNativeMaximumClientSize(HWND window, int width, int height);
 // Maximise and restore, whether a window manager runs or not; SDL and
 // Win32 then send the WM_SYSCOMMAND and WM_SIZE that tell of it.
 void MaximizeNativeWindow(HWND window);

@@ -28,6 +28,8 @@ windows_packages=(
   googletest                                    # googletest's sources, built for Windows
   libjpeg62-turbo-dev                           # the generators write the JPEG test pictures
   libfreetype-dev fonts-dejavu-core             # the generator of the built-in font runs here
+  libstb-dev                                    # stb's PNG writer in the framework; the tests read PNG back
+  pkg-config                                    # a test builds against the installed orvex.pc
   wine wine64                                   # runs the .exe files (wine gives the commands)
   xvfb xauth xdotool                            # the headless X server wine's windows open on
 )

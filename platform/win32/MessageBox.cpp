@@ -5,15 +5,25 @@
 
 #include "EndRequests.h"
 #include "ModalBoxes.h"
+#include "ModalInput.h"
 #include "Started.h"
 #include "Utf16.h"
+
+#include <memory>
+#include <vector>
 
 namespace orvex {
 
 namespace {
 
-// BeginModalBox and EndModalBox pair up; the pairs may nest.
-int openBoxes = 0;
+// BeginModalBox and EndModalBox pair up; the pairs may nest. Each box
+// holds the input that was waiting when it opened.
+std::vector<std::unique_ptr<HeldInput>>& OpenBoxes()
+{
+    static std::vector<std::unique_ptr<HeldInput>> boxes;
+    return boxes;
+}
+
 bool closedByEndRequest = false;
 
 UINT IconOf(DialogRecord::Kind kind)
@@ -64,18 +74,18 @@ public:
 
 }  // namespace
 
-bool ModalBoxOpen() { return openBoxes > 0; }
+bool ModalBoxOpen() { return !OpenBoxes().empty(); }
 
 void BeginModalBox()
 {
-    ++openBoxes;
+    OpenBoxes().push_back(std::make_unique<HeldInput>());
     closedByEndRequest = false;
 }
 
 void EndModalBox()
 {
-    if (openBoxes > 0)
-        --openBoxes;
+    if (!OpenBoxes().empty())
+        OpenBoxes().pop_back();
 }
 
 bool EndRequested() { return EndRequestPending(); }

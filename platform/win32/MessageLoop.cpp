@@ -55,20 +55,28 @@ bool WaitForMessage(const Deadline& until)
 {
     if (until && *until <= TTimer::Clock::now())
         return false;
-    HANDLE handles[2] = {EndRequestEvent(), nullptr};
-    DWORD count = 1;
+    // Either handle may be missing: before the window system starts, or
+    // where Windows gives no waitable timer.
+    HANDLE handles[2] = {};
+    DWORD count = 0;
+    if (HANDLE wake = EndRequestEvent())
+        handles[count++] = wake;
     DWORD timeout = INFINITE;
+    DWORD timerIndex = MAXDWORD;
     if (until) {
-        handles[1] = ArmTickTimer(*until);
-        if (handles[1])
-            ++count;
-        else
+        if (HANDLE timer = ArmTickTimer(*until)) {
+            timerIndex = count;
+            handles[count++] = timer;
+        } else {
             timeout = MillisecondsUntil(*until);
+        }
     }
     // MWMO_INPUTAVAILABLE: messages already seen by an earlier look into
     // the queue count too.
     const DWORD woken = MsgWaitForMultipleObjectsEx(count, handles, timeout, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
-    return woken == WAIT_OBJECT_0 || woken == WAIT_OBJECT_0 + count;
+    if (woken == WAIT_TIMEOUT || woken == WAIT_FAILED)
+        return false;
+    return woken - WAIT_OBJECT_0 != timerIndex;
 }
 
 }  // namespace

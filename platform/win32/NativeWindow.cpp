@@ -48,6 +48,21 @@ HWND FormWindowOf(::HWND hwnd)
 
 void* NativeWindowHandle(HWND window) { return window->native->hwnd; }
 
+NativeWindow* NativeOf(::HWND hwnd)
+{
+    auto* window = reinterpret_cast<HWND>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    return window ? window->native : nullptr;
+}
+
+SIZE FrameSize(::HWND hwnd)
+{
+    RECT outer{};
+    RECT client{};
+    GetWindowRect(hwnd, &outer);
+    GetClientRect(hwnd, &client);
+    return {(outer.right - outer.left) - client.right, (outer.bottom - outer.top) - client.bottom};
+}
+
 bool CreateNativeWindow(HWND window, const WindowBounds& outer, const std::string& caption)
 {
     window->native = new NativeWindow;
@@ -61,6 +76,8 @@ bool CreateNativeWindow(HWND window, const WindowBounds& outer, const std::strin
     }
     window->native->hwnd = hwnd;
     window->native->dc = ::GetDC(hwnd);
+    const PixelSize client = NativeClientSize(window);
+    window->native->clientSize = MakeLParam(static_cast<unsigned>(client.width), static_cast<unsigned>(client.height));
     window->native->delivers = true;
     return true;
 }

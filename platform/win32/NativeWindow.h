@@ -16,6 +16,14 @@ struct NativeWindow {
     // the start of DestroyWindow: before, the form is not ready for them;
     // after, it is being destroyed.
     bool delivers = false;
+    // The largest client area (SetNativeMaximumClientSize); 0 on a side:
+    // none.
+    int maxClientWidth = 0;
+    int maxClientHeight = 0;
+    // The size the form knows, kind and client size as WM_SIZE packs them:
+    // Windows tells a size again on the first show and after some moves.
+    WPARAM sizeKind = SIZE_RESTORED;
+    LPARAM clientSize = 0;
 };
 
 // Registers the window class of every form; false when Windows refuses.
@@ -25,5 +33,11 @@ void UnregisterFormClass();
 // The form's handle behind a Win32 window, or null (another window, or
 // one not delivering messages).
 HWND FormWindowOf(::HWND hwnd);
+// The native window behind a form's Win32 window, delivering or not; null
+// before WM_NCCREATE.
+NativeWindow* NativeOf(::HWND hwnd);
+
+// The frame around the client area: the outer size less the client size.
+SIZE FrameSize(::HWND hwnd);
 
 }  // namespace orvex

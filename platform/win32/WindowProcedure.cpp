@@ -3,8 +3,11 @@
 #include "EndRequests.h"
 #include "KeyMessages.h"
 #include "ModalBoxes.h"
+#include "ModalLoopTicks.h"
 #include "VirtualKeys.h"
 #include "WindowProcedure.h"
+
+#include <algorithm>
 
 namespace orvex {
 
@@ -44,12 +47,17 @@ Answer Paint(HWND window, ::HWND hwnd)
     return kAnswered;
 }
 
-// Sizes while restored or maximised; minimised the client area is empty
-// and the forms draw nothing.
+// Sizes while restored or maximised, each once (as on every window
+// system); minimised the client area is empty and the forms draw nothing.
 Answer Size(HWND window, WPARAM kind, LPARAM size)
 {
-    if (kind == SIZE_RESTORED || kind == SIZE_MAXIMIZED)
+    NativeWindow& native = *window->native;
+    const bool known = kind == native.sizeKind && size == native.clientSize;
+    if ((kind == SIZE_RESTORED || kind == SIZE_MAXIMIZED) && !known) {
+        native.sizeKind = kind;
+        native.clientSize = size;
         DeliverMessage(window, WM_SIZE, kind, size);
+    }
     return kAnswered;
 }
 
@@ -124,6 +132,25 @@ Answer DpiChanged(::HWND hwnd, LPARAM lParam)
     return kAnswered;
 }
 
+// The largest outer size for the largest client area, when the form has
+// set one; maximised, the window takes no more either.
+void LimitTrackSize(::HWND hwnd, LPARAM lParam)
+{
+    const NativeWindow* native = NativeOf(hwnd);
+    if (!native || (native->maxClientWidth == 0 && native->maxClientHeight == 0))
+        return;
+    auto* limits = reinterpret_cast<MINMAXINFO*>(lParam);
+    const SIZE frame = FrameSize(hwnd);
+    if (native->maxClientWidth > 0) {
+        limits->ptMaxTrackSize.x = native->maxClientWidth + frame.cx;
+        limits->ptMaxSize.x = std::min(limits->ptMaxSize.x, limits->ptMaxTrackSize.x);
+    }
+    if (native->maxClientHeight > 0) {
+        limits->ptMaxTrackSize.y = native->maxClientHeight + frame.cy;
+        limits->ptMaxSize.y = std::min(limits->ptMaxSize.y, limits->ptMaxTrackSize.y);
+    }
+}
+
 Answer Translate(HWND window, ::HWND hwnd, unsigned msg, WPARAM wParam, LPARAM lParam)
 {
     switch (msg) {
@@ -161,6 +188,14 @@ Answer Translate(HWND window, ::HWND hwnd, unsigned msg, WPARAM wParam, LPARAM l
         return Mouse(window, hwnd, msg, wParam, lParam);
     case WM_DPICHANGED:
         return DpiChanged(hwnd, lParam);
+    case WM_ENTERSIZEMOVE:
+        StartModalLoopTicks(hwnd);
+        return kDefault;
+    case WM_EXITSIZEMOVE:
+        StopModalLoopTicks(hwnd);
+        return kDefault;
+    case WM_TIMER:
+        return TakeModalLoopTick(hwnd, wParam) ? kAnswered : kDefault;
     case WM_ENDSESSION:
         if (wParam)
             RequestEnd();
@@ -178,6 +213,8 @@ LRESULT CALLBACK FormWindowProcedure(::HWND hwnd, UINT msg, ::WPARAM wParam, ::L
         const auto* creation = reinterpret_cast<const CREATESTRUCTW*>(lParam);
         SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(creation->lpCreateParams));
     }
+    if (msg == WM_GETMINMAXINFO)
+        LimitTrackSize(hwnd, lParam);
     if (HWND window = FormWindowOf(hwnd)) {
         const Answer answer = Translate(window, hwnd, msg, wParam, lParam);
         if (answer.given)

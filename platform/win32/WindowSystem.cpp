@@ -10,7 +10,8 @@
 //    captions UTF-8 in the code, UTF-16 at the API (Utf16.cpp). Maximise,
 //    restore and minimise go through WM_SYSCOMMAND, as the frame's buttons
 //    do; a window moved to a screen of another scale takes the size
-//    Windows suggests (WM_DPICHANGED).
+//    Windows suggests (WM_DPICHANGED). A largest client area holds for
+//    sizing and maximising alike (WM_GETMINMAXINFO, ClientSizeLimit.cpp).
 //  - Messages (MessageLoop.cpp, WindowProcedure.cpp, KeyMessages.cpp,
 //    VirtualKeys.cpp): the thread's Win32 queue (PeekMessageW,
 //    TranslateMessage for WM_CHAR, DispatchMessageW,
@@ -26,7 +27,9 @@
 //  - Timers (TickTimer.cpp): the loop sleeps on a high-resolution
 //    waitable timer set to the shared timer list's next deadline, 10 ms
 //    ticks at 100 a second without SetTimer's ~64; an ordinary waitable
-//    timer where Windows has no high-resolution one.
+//    timer where Windows has no high-resolution one. While a window is
+//    moved or sized with the mouse, Windows' own loop runs: a SetTimer
+//    timer keeps the ticks coming meanwhile (ModalLoopTicks.cpp).
 //  - The GL surface (GlContext.cpp): ChoosePixelFormat/SetPixelFormat
 //    from the request, wglCreateContext per window, wglMakeCurrent,
 //    SwapBuffers; swaps do not wait for the vertical blank where
@@ -35,7 +38,8 @@
 //  - Message boxes (MessageBox.cpp): MessageBoxW, owned by the form that
 //    asks (Windows disables the owner while it is open), or modal for all
 //    the thread's windows without an owner. Input that reaches the
-//    program's windows meanwhile is dropped.
+//    program's windows meanwhile is dropped; what was waiting when the box
+//    opened is held and comes after it (ModalInput.cpp).
 //  - Ending from outside (EndRequests.cpp): Ctrl+C, Ctrl+Break, a closed
 //    console (SetConsoleCtrlHandler) and the end of the session
 //    (WM_ENDSESSION) end the program as SIGTERM does on Linux: the loop
@@ -44,11 +48,8 @@
 //  - The primary screen's size (PrimaryScreen.cpp).
 //
 // Not implemented:
-//  - Timer ticks and paints while Windows runs its own modal loop (a
-//    window being moved or sized with the mouse, an open box): the forms
-//    are drawn again once it ends.
-//  - Input queued for the program's windows before a box opened is
-//    dropped too (Windows' box dispatches it while it is open).
+//  - Timer ticks while a box is open (as on Linux): the forms are drawn
+//    again once it closes.
 //  - WM_ENDSESSION: Windows may end the process as soon as the message
 //    is answered, so the teardown after it is not sure to finish.
 //  - Key-up, WM_CHAR and IME messages; X buttons and the horizontal wheel.
@@ -82,12 +83,12 @@ bool WindowSystemStarted() { return started; }
 bool StartWindowSystem(const std::string&, std::string& reason)
 {
     if (!WindowStationVisible()) {
-        reason = "stacja okien nie jest widoczna";
+        reason = "the window station is not visible";
         return false;
     }
     BecomeDpiAware();
     if (!RegisterFormClass()) {
-        reason = "system odmówił klasy okna (błąd " + std::to_string(GetLastError()) + ")";
+        reason = "Windows refused the window class (error " + std::to_string(GetLastError()) + ")";
         return false;
     }
     StartTickTimer();

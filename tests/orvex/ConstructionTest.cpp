@@ -1,6 +1,5 @@
 #include "TestForm.h"
 
-#include <SDL.h>
 
 namespace {
 
@@ -66,7 +65,11 @@ TEST(Construction, DrawsWithTheRequestedPixelFormat)
     glGetBooleanv(GL_DOUBLEBUFFER, &doubleBuffer);
     EXPECT_GE(depth, 16);
     EXPECT_EQ(red, 8);
+#ifndef _WIN32
+    // Windows' ChoosePixelFormat takes the counts as least counts, and
+    // gives alpha along where every format has it (wine's do).
     EXPECT_EQ(alpha, 0);
+#endif
     EXPECT_EQ(stencil, 0);
     EXPECT_EQ(doubleBuffer, GL_TRUE);
 }
@@ -90,7 +93,7 @@ TEST_P(ConstructionFailure, EachFailureShownOnceAndConstructionGoesOn)
     TestForm form(nullptr);
     form.Create();
     EXPECT_EQ(dialogs.Texts(), GetParam().messages);
-    EXPECT_EQ(SDL_GL_GetCurrentContext(), nullptr);
+    EXPECT_FALSE(AnyContextCurrent());
     EXPECT_EQ(form.Caption(), "Orvex, OpenGL ");
     EXPECT_EQ(form.lightSetups, 1);
     // Without a context the form still works through its frames.
@@ -129,7 +132,7 @@ TEST(Destruction, ReleasesInOrderAndEndsTheMessageLoop)
     EXPECT_EQ(trace.steps, (std::vector<std::string>{"MakeCurrent(null)", "DeleteContext", "ReleaseDC",
                                                       "PostQuitMessage", "DestroyWindow", "FreeTimer"}));
     EXPECT_TRUE(Application.Terminated());
-    EXPECT_EQ(SDL_GL_GetCurrentContext(), nullptr);
+    EXPECT_FALSE(AnyContextCurrent());
     Application.Initialize();
 }
 

@@ -3,8 +3,6 @@
 // nothing had happened, however many frames threw before it.
 #include "TestForm.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <stdexcept>
 
@@ -143,7 +141,7 @@ TEST_P(ThrowingScene, NextFrameStartsAsEveryFrameDoes)
 TEST_P(ThrowingScene, ReportedThroughTheLoopAndTheNextPaintIsWhole)
 {
     ThrowFromTheScene();
-    PushWindowEvent(*form, SDL_WINDOWEVENT_EXPOSED);
+    PushExpose(*form);
     PumpEvents();
     // A late paint of the window system's own may come in the same pump.
     ASSERT_FALSE(dialogs.records.empty());
@@ -151,7 +149,7 @@ TEST_P(ThrowingScene, ReportedThroughTheLoopAndTheNextPaintIsWhole)
         EXPECT_EQ(text, "the scene failed");
 
     form->scene = LitGreySquare;
-    PushWindowEvent(*form, SDL_WINDOWEVENT_EXPOSED);
+    PushExpose(*form);
     PumpEvents();
     EXPECT_EQ(LastFrame().rgb, reference);
     EXPECT_EQ(FrameStartState(), referenceState);

@@ -1,8 +1,5 @@
 #include "Application.h"
 #include "GlTestSupport.h"
-#include "sdl/NativeWindow.h"
-
-#include <SDL.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -81,7 +78,7 @@ TEST_F(ApplicationTest, ClosingTheMainFormEndsTheLoop)
     Application.CreateForm(form);
     int closes = 0;
     form->OnClose = [&closes](TObject*, TCloseAction&) { ++closes; };
-    PushWindowEvent(*form, SDL_WINDOWEVENT_CLOSE);
+    PushCloseRequest(*form);
     Application.Run();
     EXPECT_EQ(closes, 1);
     EXPECT_TRUE(Application.Terminated());
@@ -119,7 +116,7 @@ TEST_P(HandlerFaultTest, IsReportedAndTheLoopGoesOn)
     form->paintThrows = GetParam().raise;
     // Exposes queued together make one paint: one at a time, two paints.
     for (int paint = 0; paint < 2; ++paint) {
-        PushWindowEvent(*form, SDL_WINDOWEVENT_EXPOSED);
+        PushExpose(*form);
         PumpEvents();
     }
     ASSERT_EQ(dialogs.records.size(), 2u);
@@ -140,7 +137,7 @@ TEST_F(ApplicationTest, CaptionIsTheWindowTitleInUtf8)
 {
     Application.CreateForm(form);
     form->SetCaption("Mgła nad jeziorem – źdźbło");
-    EXPECT_STREQ(SDL_GetWindowTitle(SdlWindowOf(form->Handle())), "Mgła nad jeziorem – źdźbło");
+    EXPECT_EQ(NativeCaption(*form), "Mgła nad jeziorem – źdźbło");
 }
 
 // Creates a form of the application, reports the teardown steps on stderr

@@ -93,6 +93,14 @@ struct DrawableSize {
 DrawableSize CurrentDrawableSize();
 // The window system has events or messages waiting for the program.
 bool NativeEventsWaiting();
+// The thread draws with some GL context, as the window system tells.
+bool AnyContextCurrent();
+// The window's title as the window system shows it, UTF-8.
+std::string NativeCaption(TForm& form);
+// Queues what the window system sends when the form's window is to be
+// painted again, or when the user asks to close it.
+void PushExpose(TForm& form);
+void PushCloseRequest(TForm& form);
 
 // SDL events for the form's window, sent through the real translation
 // (SDL back-end only).

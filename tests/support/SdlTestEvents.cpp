@@ -73,6 +73,14 @@ void PushWindowEvent(TForm& form, int sdlWindowEvent, int data1, int data2)
     Push(event);
 }
 
+bool AnyContextCurrent() { return SDL_GL_GetCurrentContext() != nullptr; }
+
+std::string NativeCaption(TForm& form) { return SDL_GetWindowTitle(SdlWindowOf(form.Handle())); }
+
+void PushExpose(TForm& form) { PushWindowEvent(form, SDL_WINDOWEVENT_EXPOSED); }
+
+void PushCloseRequest(TForm& form) { PushWindowEvent(form, SDL_WINDOWEVENT_CLOSE); }
+
 bool NativeEventsWaiting()
 {
     SDL_PumpEvents();

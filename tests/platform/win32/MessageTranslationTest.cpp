@@ -178,6 +178,23 @@ TEST_F(Win32MessagesTest, MaximizeAndRestoreAreToldAsSystemCommands)
     EXPECT_EQ(sizes.back().WParam, SIZE_RESTORED);
 }
 
+// Moved to a screen of another scale, the window takes the bounds Windows
+// suggests for it there.
+TEST_F(Win32MessagesTest, NewScaleTakesTheSuggestedBounds)
+{
+    RECT suggested{60, 50, 60 + 480, 50 + 360};
+    SendMessageW(hwnd, WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<::LPARAM>(&suggested));
+    RECT outer{};
+    GetWindowRect(hwnd, &outer);
+    EXPECT_EQ(outer.left, 60);
+    EXPECT_EQ(outer.top, 50);
+    EXPECT_EQ(outer.right - outer.left, 480);
+    EXPECT_EQ(outer.bottom - outer.top, 360);
+    Drain();
+    ASSERT_FALSE(form->Of(WM_SIZE).empty());
+    EXPECT_EQ(form->Of(WM_SIZE).back().LParam, MakeLParam(form->ClientWidth(), form->ClientHeight()));
+}
+
 // Windows makes one paint of many invalidations.
 TEST_F(Win32MessagesTest, InvalidationsComeAsOnePaint)
 {

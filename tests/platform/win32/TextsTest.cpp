@@ -88,4 +88,21 @@ TEST_F(Win32Box, InputMeanwhileIsDropped)
     EXPECT_TRUE(form->Of(WM_LBUTTONDOWN).empty());
 }
 
+// Input that was waiting when the box opened comes once it has closed.
+TEST_F(Win32Box, InputBeforeTheBoxComesAfterIt)
+{
+    form->messages.clear();
+    PostMessageW(hwnd, WM_KEYDOWN, 'T', 0x00140001);
+    PostMessageW(hwnd, WM_RBUTTONDOWN, MK_RBUTTON, MakeLParam(7, 8));
+    BoxWatcher watcher([&](::HWND) { EXPECT_TRUE(form->Of(WM_KEYDOWN).empty()); });
+    ShowMessage("Wiadomość");
+    Drain();
+    ReleaseCapture();
+    EXPECT_EQ(watcher.boxesSeen, 1);
+    ASSERT_EQ(form->Of(WM_KEYDOWN).size(), 1u);
+    EXPECT_EQ(form->Of(WM_KEYDOWN)[0].WParam, static_cast<WPARAM>('T'));
+    ASSERT_EQ(form->Of(WM_RBUTTONDOWN).size(), 1u);
+    EXPECT_EQ(form->Of(WM_RBUTTONDOWN)[0].LParam, MakeLParam(7, 8));
+}
+
 }  // namespace
