@@ -16,6 +16,8 @@ namespace orvex {
 /// @return Bit 15 (the value is negative) while the key is held; bit 0
 ///         when it is toggled: Caps Lock, Num Lock and Scroll Lock while
 ///         their light is on, any other key after an odd number of presses.
+/// Beside windows.h, whose ::GetKeyState has the same name, call it
+/// orvex::GetKeyState.
 std::int16_t GetKeyState(int virtualKey);
 
 /// The key is held now, as GetKeyState tells it.

@@ -220,9 +220,11 @@ struct TMessage {
 /// flags in WParam's low word; the wheel's delta (in WHEEL_DELTA steps)
 /// is WParam's high word. WM_KEYDOWN and WM_KEYUP carry a VK_ code in
 /// WParam and the key data in LParam, as Win32 packs it: the repeat count
-/// (1) in bits 0 to 15, the scan code in bits 16 to 23, the previous
-/// state in bit 30 (1: the key was down already, an auto-repeat; always 1
-/// for WM_KEYUP) and the transition in bit 31 (0 going down, 1 coming up).
+/// (1) in bits 0 to 15, the scan code in bits 16 to 23 (the window
+/// system's own: SDL's on Linux, the keyboard's on Windows), Alt held in
+/// bit 29, the previous state in bit 30 (1: the key was down already, an
+/// auto-repeat; always 1 for WM_KEYUP) and the transition in bit 31 (0
+/// going down, 1 coming up).
 /// WM_CHAR carries one UTF-16 code unit of typed text in WParam: a
 /// character outside the Basic Multilingual Plane comes as two WM_CHAR,
 /// the high surrogate first; Backspace, Tab, Enter and Esc type 0x08,

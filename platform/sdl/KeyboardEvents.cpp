@@ -91,12 +91,16 @@ bool Toggled(std::uint16_t key)
     }
 }
 
+constexpr std::uint32_t kAltHeld = 1u << 29;
 constexpr std::uint32_t kPreviousState = 1u << 30;
 constexpr std::uint32_t kTransition = 1u << 31;
 
-// Win32 key data: repeat count 1, the scan code, and the given state bits.
+// Win32 key data: repeat count 1, the scan code, Alt (the context code of
+// Win32's system keys) and the given state bits.
 LPARAM KeyData(const SDL_KeyboardEvent& event, std::uint32_t bits)
 {
+    if (event.keysym.mod & KMOD_ALT)
+        bits |= kAltHeld;
     return static_cast<LPARAM>(1u | ((event.keysym.scancode & 0xFFu) << 16) | bits);
 }
 

@@ -146,6 +146,16 @@ TEST_F(KeyboardTest, AHeldKeyComesDownRepeatsAndComesUpInOrder)
     EXPECT_FALSE(KeyHeld('W'));
 }
 
+TEST_F(KeyboardTest, AltIsInTheKeyDataAsWin32PutsItForSystemKeys)
+{
+    PushKeyEvent(*form, true, SDLK_n, false, KMOD_LALT);
+    PushKeyEvent(*form, false, SDLK_n, false, KMOD_LALT);
+    PumpEvents();
+    ASSERT_EQ(form->log.size(), 2u);
+    EXPECT_EQ(form->log[0].lParam, KeyData(SDLK_n, false, false) | (1 << 29));
+    EXPECT_EQ(form->log[1].lParam, KeyData(SDLK_n, true, true) | (1 << 29));
+}
+
 TEST_F(KeyboardTest, TheFrameworkActsOnKeyDownsOnly)
 {
     int closes = 0;
