@@ -90,7 +90,8 @@ double LagAim(const PacedDragResult& r, bool vsync) { return vsync ? 2 * r.frame
 void PrintCase(int rate, const std::string& size, const PacedDragResult& r, bool vsync = false)
 {
     const std::string rateText = std::to_string(rate) + " Hz";
-    std::printf(kTableRow, rateText.c_str(), size.c_str(), r.movesSent, r.movesDelivered, r.framesDrawn,
+    const std::string client = vsync ? size + " vsync" : size;
+    std::printf(kTableRow, rateText.c_str(), client.c_str(), r.movesSent, r.movesDelivered, r.framesDrawn,
                 r.framesAfterLastMove, r.framesForReplacedMoves, Ms(r, r.lagMs).c_str(), r.frameMs,
                 Ms(r, r.lagPastFrameMs).c_str(), r.lastPoseExact ? "exact" : "off");
     const std::string name = "paced drag " + rateText + " " + size + (vsync ? " vsync " : " ");
@@ -144,7 +145,7 @@ bool RunWithVSync(BenchForm& form, double ticksWithout)
         std::printf("1000 Hz %s vsync: not measured (the press did not reach the window)\n", size.c_str());
         return false;
     }
-    PrintCase(1000, size + " vsync", result, true);
+    PrintCase(1000, size, result, true);
     return result.shown;
 }
 
