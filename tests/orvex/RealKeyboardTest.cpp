@@ -121,4 +121,16 @@ TEST_F(RealKeyboard, TypedPolishTextComesAsItsUtf16Units)
     EXPECT_EQ(typed, expected);
 }
 
+// SDL types nothing for them; the platform types them once, as Windows.
+TEST_F(RealKeyboard, ControlKeysTypeTheirCharacterOnce)
+{
+    ASSERT_TRUE(Xdo("key BackSpace Tab"));
+    ASSERT_TRUE(PumpUntil([this] { return form->Of(WM_KEYUP).size() >= 2; }));
+    PumpEvents();
+    std::vector<WPARAM> typed;
+    for (const TMessage& m : form->Of(WM_CHAR))
+        typed.push_back(m.WParam);
+    EXPECT_EQ(typed, (std::vector<WPARAM>{0x08, 0x09}));
+}
+
 }  // namespace
