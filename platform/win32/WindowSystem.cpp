@@ -24,6 +24,9 @@
 //    (WM_SYSKEYDOWN) are keys too, and the keys outside the set every
 //    window system sends are dropped. The mouse is captured while a
 //    button is held. Modifier keys as of the key message (GetKeyState).
+//    A size is told when its kind or the client size changes, not again
+//    at the first show. The program's quit message is WM_QUIT, which also
+//    ends a modal loop of Windows' own that is running then.
 //  - Timers (TickTimer.cpp): the loop sleeps on a high-resolution
 //    waitable timer set to the shared timer list's next deadline, 10 ms
 //    ticks at 100 a second without SetTimer's ~64; an ordinary waitable
