@@ -12,7 +12,9 @@ set(ORVEX_PUBLIC_HEADERS
   platform/Exception.h
   platform/Form.h
   platform/GlSurface.h
+  platform/Keyboard.h
   platform/Messages.h
+  platform/NativeAccess.h
   platform/OpenGl.h
   platform/Screen.h
   platform/Timer.h

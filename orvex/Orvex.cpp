@@ -2,6 +2,7 @@
 #include "Orvex.h"
 
 #include "DrawableLimit.h"
+#include "FrameTiming.h"
 
 #include <algorithm>
 
@@ -29,7 +30,8 @@ std::string Text(const GLubyte* text) { return text ? reinterpret_cast<const cha
 std::string GlVersionText() { return Text(glGetString(GL_VERSION)); }
 std::string GluVersionText() { return Text(gluGetString(GLU_VERSION)); }
 
-TOrvex::TOrvex(TComponent* owner, TFormResource resource) : TForm(owner, std::move(resource))
+TOrvex::TOrvex(TComponent* owner, TFormResource resource)
+    : TForm(owner, std::move(resource)), frameTiming_(std::make_unique<FrameTiming>())
 {
     RotationTimer = new TTimer(this);
     RotationTimer->SetEnabled(false);
@@ -48,14 +50,18 @@ void TOrvex::Create()
     contextMadeCurrent_ = MakeCurrent(DeviceContext, RenderingContext);
     if (!contextMadeCurrent_)
         ShowMessage("Inicjacja grafiki OpenGL nie powiodła się");
-    else
+    else {
         LimitClientSizeToContext();
+        if (FVSync)
+            SetSwapInterval(DeviceContext, 1);
+    }
     SetViewport();
     SetCaption("Orvex, OpenGL " + GlVersionText());
 }
 
 TOrvex::~TOrvex()
 {
+    DeleteGlyphTexture();
     MakeCurrent(nullptr, nullptr);
     DeleteContext(RenderingContext);
     // A form that never got its window has none to create now.
@@ -71,6 +77,13 @@ bool TOrvex::SetupPixelFormat(HDC dc)
     if (index == 0)
         return false;
     return SetPixelFormat(dc, index, request);
+}
+
+void TOrvex::SetVSync(bool on)
+{
+    FVSync = on;
+    MakeOwnContextCurrent();
+    SetSwapInterval(DeviceContext, on ? 1 : 0);
 }
 
 void TOrvex::MakeOwnContextCurrent() const

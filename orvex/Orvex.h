@@ -15,6 +15,7 @@
 #include "Timer.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #pragma GCC visibility push(default)  // the interface of a shared liborvex
@@ -25,6 +26,7 @@
 namespace orvex {
 
 struct FrameImage;
+class FrameTiming;
 
 /// A colour 0x00BBGGRR: red in the low byte; the top byte is ignored.
 using TColor = std::uint32_t;
@@ -37,7 +39,7 @@ using TColor = std::uint32_t;
 /// and sets up the viewport and lighting, reaching the derived form's
 /// overrides (SetupLights). TApplication::Run shows the form and draws it
 /// on every paint and resize, mouse drag, wheel step and rotation tick,
-/// through RenderFrame, which calls DrawScene. Esc or the window's close
+/// through RenderFrame, which calls DrawScene and then DrawOverlay. Esc or the window's close
 /// button closes it (TForm::OnClose runs first), which for the main form
 /// ends Run; the destructor releases the context.
 ///
@@ -72,7 +74,9 @@ public:
     void WndProc(TMessage& message) override;
 
     /// Renders and presents one frame: clears to KolorTla, draws the room,
-    /// places the camera and the scene's rotation, calls DrawScene, swaps.
+    /// places the camera and the scene's rotation, calls DrawScene, then
+    /// DrawOverlay over it, swaps. FrameTime and FramesPerSecond tell how
+    /// long its frames take and how many there are.
     /// Called while a key press or a wheel step is handled and more input
     /// is already queued behind it, it draws nothing and asks for a paint
     /// instead (TForm::Invalidate): a flood of keys then changes the state
@@ -90,6 +94,60 @@ public:
     /// The derived form's lights, defined and enabled; none here. Called
     /// from InitLighting with whatever model-view matrix the last frame left.
     virtual void SetupLights();
+    /// The derived form's overlay, drawn from every RenderFrame after the
+    /// scene and its axes and before the swap; nothing here. It draws over
+    /// the whole client area in window pixels: x to the right and y down
+    /// from the client area's top-left corner, one unit a pixel, so a quad
+    /// on whole numbers covers exactly its pixels; lighting, fog, depth
+    /// testing and texturing are off, blending is on as the frame sets it.
+    /// Whatever it changes in the GL state (matrices, switches, bindings)
+    /// is put back after it, so that the next frame and the scene never
+    /// see it. DrawTextLine writes text here.
+    virtual void DrawOverlay();
+
+    /// @name Text
+    /// Lines in the framework's built-in font: DejaVu Sans at 14 pixels,
+    /// whose characters cover Basic Latin, Latin-1, Latin
+    /// Extended-A (all of Polish: "zażółć gęślą jaźń"), the dashes, the
+    /// quotes, the ellipsis and the euro sign. Each glyph is drawn texel for
+    /// pixel, with OpenGL 1.1 calls only.
+    //@{
+    /// Draws one line of text over what the frame holds, in window pixels,
+    /// leaving the GL state exactly as it found it. Call it from
+    /// DrawOverlay, so that it shows over the scene.
+    /// @param x The line's left edge, in pixels from the client area's left.
+    /// @param y The line's top, in pixels from the client area's top; the
+    ///          baseline lies 13 pixels lower.
+    /// @param text UTF-8. Ill-formed bytes, and characters the font lacks
+    ///          (controls such as a line break among them), show as the
+    ///          replacement character.
+    /// @param color The text's colour; the top byte is ignored.
+    /// @return The x just past the line, where more text would go on.
+    int DrawTextLine(int x, int y, const std::string& text, TColor color);
+    /// How wide DrawTextLine draws a text.
+    /// @param text UTF-8, read as DrawTextLine reads it.
+    /// @return The width in pixels: the distance from x to the x that
+    ///         DrawTextLine returns.
+    int TextWidth(const std::string& text) const;
+    /// The height of a line of text.
+    /// @return The distance in pixels from one line's top to the next one's.
+    int TextLineHeight() const;
+    //@}
+
+    /// @name Frame timing
+    /// Measured by RenderFrame, from its start to the end of its swap; a
+    /// frame that throws is not counted. Read them in DrawOverlay to show
+    /// them: there they tell of the frames before the one being drawn.
+    //@{
+    /// How long the last frame took.
+    /// @return Milliseconds; 0 before the first frame.
+    double FrameTime() const;
+    /// How many frames finished during the last second, up to now. There is
+    /// no render loop: this counts the frames that were asked for, so it
+    /// falls to 0 while nothing changes.
+    /// @return The number of frames.
+    int FramesPerSecond() const;
+    //@}
 
     /// Chooses and sets the frame's pixel format (double-buffered RGBA, 32
     /// colour bits, 16 depth bits); Create() calls it.
@@ -155,6 +213,17 @@ public:
     void SetNatezenieSwiatlaOtoczenia(float intensity);
     /// @return True while GL fog is on; read from GL itself (glIsEnabled).
     bool Mgla() const;
+    /// @return True when each swap waits for the vertical blank.
+    bool VSync() const { return FVSync; }
+    /// Makes each swap wait for the vertical blank (swap interval 1), or
+    /// not (0, the default: frames are drawn inside the message handlers,
+    /// and a swap that waits holds the next message back). With it on,
+    /// pointer moves that come while a swap waits are merged into one, so
+    /// a fast drag still follows the pointer, and the rotation timer still
+    /// ticks. Where the driver has no swap control it has no effect
+    /// (GetSwapInterval on DeviceContext tells).
+    /// @param on True to wait for the vertical blank.
+    void SetVSync(bool on);
     /// Switches GL fog (white, linear, 0 to 100) and draws a frame at once.
     /// @param fog True to switch it on.
     void SetMgla(bool fog);
@@ -166,6 +235,7 @@ public:
 
 private:
     TColor FKolorTla = 0;
+    bool FVSync = false;
 
 public:
     /// The mouse moves the camera: left drag turns, right drag moves, the
@@ -227,12 +297,17 @@ private:
     bool handlingInput_ = false;
     // A frame left to a paint that has not come yet.
     bool framePosted_ = false;
+    // The built-in font's texture in this form's context, made on first use.
+    GLuint glyphTexture_ = 0;
+    std::unique_ptr<FrameTiming> frameTiming_;
 
     bool FrameCanWait() const;
 
     void LimitClientSizeToContext();
     bool SaveFrameOrExplain(const std::string& path, std::string& reason);
     void GrabRequestedFrame();
+    void DrawOverlayInPixels();
+    void DeleteGlyphTexture();
 
     void HandleKey(WPARAM key);
     void HandleSystemCommand(WPARAM command);

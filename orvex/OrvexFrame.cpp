@@ -1,5 +1,6 @@
 #include "Color.h"
 #include "FrameRecovery.h"
+#include "FrameTiming.h"
 #include "Orvex.h"
 
 #include <string>
@@ -25,6 +26,7 @@ void TOrvex::RenderFrame()
         Invalidate();
         return;
     }
+    const FrameClock::time_point start = FrameClockNow();
     MakeOwnContextCurrent();
     const GlColor background = ToGlColor(FKolorTla);
     glClearColor(background.red, background.green, background.blue, 0.0f);
@@ -57,9 +59,11 @@ void TOrvex::RenderFrame()
         glColor3ub(100, 100, 255);
         DrawAxes(1.0f);
     }
+    DrawOverlayInPixels();
     glFlush();
     GrabRequestedFrame();
     SwapBuffers(DeviceContext);
+    frameTiming_->FrameDone(start, FrameClockNow());
 }
 
 void TOrvex::InitLighting()

@@ -14,12 +14,18 @@
 //    box and the loop goes on.
 //  - Messages in Win32 numbering and packing: WM_SIZE (restored or
 //    maximised, drawable pixels), WM_PAINT, WM_CLOSE, WM_SYSCOMMAND
-//    (SC_MAXIMIZE, SC_RESTORE), WM_KEYDOWN (auto-repeats included; letters,
-//    digits, F1 to F12, the keypad, arrows and editing keys, modifiers, the
-//    usual punctuation), WM_LBUTTON/RBUTTON/MBUTTONDOWN and UP with the
+//    (SC_MAXIMIZE, SC_RESTORE), WM_KEYDOWN (auto-repeats included) and
+//    WM_KEYUP with Win32's key data (letters, digits, F1 to F12, the
+//    keypad, arrows and editing keys, modifiers, the usual punctuation),
+//    WM_CHAR with typed text in UTF-16 code units, WM_SETFOCUS and
+//    WM_KILLFOCUS, WM_LBUTTON/RBUTTON/MBUTTONDOWN and UP with the
 //    mouse captured while a button is held, WM_MOUSEMOVE, WM_MOUSEWHEEL (in
 //    120ths of a notch, fine wheels included, at the screen position). The
-//    MK_ flags and the Shift, Ctrl and Alt state go with each.
+//    MK_ flags and the Shift, Ctrl and Alt state go with each; the keys
+//    held as the delivered messages tell it (Keyboard.cpp: GetKeyState).
+//  - The window system's own window, GL context and raw events for the
+//    program's hook (NativeAccess.cpp), which may take an event before
+//    it is translated.
 //  - The queue keeps only the latest pointer position between two
 //    messages, as a classic desktop queue does: a run of moves with the
 //    same buttons and nothing else between them comes as one WM_MOUSEMOVE
@@ -35,8 +41,8 @@
 //    size, the frame included; maximise and restore, with or without a
 //    window manager; captions in UTF-8; key preview and close handlers.
 //  - The GL surface (GlSurface.cpp): an OpenGL context per window from a
-//    Win32-style pixel format request, swaps without waiting for the
-//    vertical blank.
+//    Win32-style pixel format request, swaps waiting for as many vertical
+//    blanks as the window's swap interval asks (none unless set).
 //  - Modal message boxes (Dialogs.cpp), through a sink that tests replace.
 //    Keys and mouse input that reach the program's windows while a box is
 //    open are dropped; a request to end the program at an open box closes
@@ -45,9 +51,9 @@
 //    of every position; high-DPI windows.
 //
 // Not implemented:
-//  - Key-up, character and text input messages; IME and dead keys.
+//  - IME composition (only its result, as WM_CHAR), WM_SYSCHAR, WM_DEADCHAR.
 //  - Minimise as a message (SC_MINIMIZE is never sent), WM_SIZING (sizes
-//    come only once done), focus, activation and mouse-leave messages.
+//    come only once done), activation and mouse-leave messages.
 //  - Multiple monitors: Screen is the primary display only.
 //  - Touch, pen, gamepads, the clipboard, drag and drop, mouse cursors.
 //  - Any thread but the GUI thread: nothing here locks.
@@ -110,6 +116,13 @@ LRESULT DeliverMessage(HWND window, unsigned msg, WPARAM wParam, LPARAM lParam)
 }
 
 void DeliverQuit() { Application.Terminate(); }
+
+bool OfferNativeEvent(void* event)
+{
+    bool taken = false;
+    Guarded([&] { taken = NativeEventFilterTakes(event); });
+    return taken;
+}
 
 TApplication::TApplication() : TComponent(nullptr) { OpenClosedStandardStreams(); }
 

@@ -31,9 +31,19 @@ void TForm::WndProc(TMessage& message)
 {
     switch (message.Msg) {
     case WM_KEYDOWN:
-        if (KeyPreview && OnKeyDown) {
+    case WM_KEYUP: {
+        const TKeyEvent& handler = message.Msg == WM_KEYDOWN ? OnKeyDown : OnKeyUp;
+        if (KeyPreview && handler) {
             std::uint16_t key = LoWord(message.WParam);
-            OnKeyDown(this, key, KeyShiftState());
+            handler(this, key, KeyShiftState());
+            message.WParam = key;
+        }
+        break;
+    }
+    case WM_CHAR:
+        if (KeyPreview && OnKeyPress) {
+            char16_t key = static_cast<char16_t>(LoWord(message.WParam));
+            OnKeyPress(this, key);
             message.WParam = key;
         }
         break;

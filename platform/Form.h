@@ -61,8 +61,14 @@ struct TFormResource {
 /// thread, in the order the window system sent them.
 class TForm : public TComponent {
 public:
-    /// A key-down handler; it may change the key the form goes on with.
+    /// A key-down or key-up handler; it may change the key the form goes on
+    /// with.
     using TKeyEvent = std::function<void(TObject* sender, std::uint16_t& key, TShiftState shift)>;
+    /// A typed-character handler: one UTF-16 code unit of typed text (a
+    /// character outside the Basic Multilingual Plane comes as two calls,
+    /// the high surrogate first); it may change the unit the form goes on
+    /// with.
+    using TKeyPressEvent = std::function<void(TObject* sender, char16_t& key)>;
     /// A close handler; it may change what Close does.
     using TCloseEvent = std::function<void(TObject* sender, TCloseAction& action)>;
 
@@ -80,10 +86,11 @@ public:
     /// derived class. An override calls its base's Create() first.
     virtual void Create() {}
 
-    /// The inherited message processing: the previewed key-down event
-    /// (OnKeyDown) and the close request (WM_CLOSE runs Close). Called for
-    /// every message of the window, on the GUI thread, in the order the
-    /// window system sent them. An override calls it first, then reacts.
+    /// The inherited message processing: the previewed key events (OnKeyDown,
+    /// OnKeyUp, OnKeyPress) and the close request (WM_CLOSE runs Close).
+    /// Called for every message of the window, on the GUI thread, in the
+    /// order the window system sent them. An override calls it first, then
+    /// reacts.
     /// @param message The message; an override may set its Result.
     virtual void WndProc(TMessage& message);
 
@@ -153,10 +160,15 @@ public:
     ///         keyboard's state now when no key message is being processed.
     TShiftState KeyShiftState() const;
 
-    /// Key-downs reach OnKeyDown before the form's own WndProc reacts.
+    /// Key messages reach OnKeyDown, OnKeyUp and OnKeyPress before the
+    /// form's own WndProc reacts.
     bool KeyPreview = false;
     /// Called for each key-down, auto-repeats included, while KeyPreview is set.
     TKeyEvent OnKeyDown;
+    /// Called for each key-up while KeyPreview is set.
+    TKeyEvent OnKeyUp;
+    /// Called for each WM_CHAR while KeyPreview is set.
+    TKeyPressEvent OnKeyPress;
     /// Called by Close, before the form closes.
     TCloseEvent OnClose;
 

@@ -4,6 +4,8 @@
 #include "Trace.h"
 #include "WindowSystem.h"
 
+#include <string>
+
 namespace orvex {
 
 namespace {
@@ -18,6 +20,14 @@ bool Supported(const TPixelFormat& request)
 }
 
 bool HasWindow(HDC dc) { return dc && dc->window->native; }
+
+// The driver is asked; what it answers is traced with the request.
+bool ApplySwapInterval(int interval)
+{
+    const bool set = SetNativeSwapInterval(interval);
+    TraceStep("SwapInterval(" + std::to_string(interval) + (set ? ")" : ") refused"));
+    return set;
+}
 
 }  // namespace
 
@@ -72,7 +82,13 @@ bool MakeCurrent(HDC dc, HGLRC context)
         ReleaseNativeContext();
         return false;
     }
-    return MakeNativeContextCurrent(dc->window, context);
+    if (!MakeNativeContextCurrent(dc->window, context))
+        return false;
+    // Each context takes the window's interval as it is made current; the
+    // back-end makes it 0, so only another one is set.
+    if (dc->window->swapInterval != 0)
+        ApplySwapInterval(dc->window->swapInterval);
+    return true;
 }
 
 bool DeleteContext(HGLRC context)
@@ -93,6 +109,23 @@ bool SwapBuffers(HDC dc)
     TraceStep("SwapBuffers");
     SwapNativeBuffers(dc->window);
     return true;
+}
+
+bool SetSwapInterval(HDC dc, int interval)
+{
+    if (!dc || interval < 0)
+        return false;
+    dc->window->swapInterval = interval;
+    if (!HasWindow(dc) || !DrawsToNativeWindow(dc->window))
+        return false;
+    return ApplySwapInterval(interval);
+}
+
+int GetSwapInterval(HDC dc)
+{
+    if (!HasWindow(dc) || !DrawsToNativeWindow(dc->window))
+        return -1;
+    return NativeSwapInterval();
 }
 
 }  // namespace orvex

@@ -85,11 +85,28 @@ bool DeleteContext(HGLRC context);
 /// @param context A context, or null.
 /// @return True when the context is the one this thread draws with.
 bool IsCurrent(HGLRC context);
-/// Presents the back buffer at once, not waiting for the vertical blank.
-/// TOrvex::RenderFrame calls it at the end of every frame.
+/// Presents the back buffer: at once, or at the vertical blank when the
+/// window's swap interval asks for it. TOrvex::RenderFrame calls it at the
+/// end of every frame.
 /// @param dc The window's device context, whose context is current.
 /// @return False when the window's context is not the current one.
 bool SwapBuffers(HDC dc);
+/// How many vertical blanks each swap of the window waits for (0: none,
+/// the default, 1: vsync), as wglSwapIntervalEXT and SDL_GL_SetSwapInterval
+/// set it. Goes to the context current on the window now, and to every
+/// context made current on it later.
+/// @param dc The window's device context.
+/// @param interval The vertical blanks to wait for: 0 or 1.
+/// @return false when no context of the window is current or the driver
+///         has no swap control; the window keeps the interval for its
+///         next contexts all the same.
+bool SetSwapInterval(HDC dc, int interval);
+/// The swap interval of the context current on the window, as the driver
+/// reports it back (wglGetSwapIntervalEXT, SDL_GL_GetSwapInterval).
+/// @param dc The window's device context.
+/// @return The interval; -1 when no context of the window is current or
+///         the driver cannot tell.
+int GetSwapInterval(HDC dc);
 
 }  // namespace orvex
 #pragma GCC visibility pop

@@ -18,6 +18,14 @@
 #undef WM_CLOSE
 #pragma push_macro("WM_KEYDOWN")
 #undef WM_KEYDOWN
+#pragma push_macro("WM_KEYUP")
+#undef WM_KEYUP
+#pragma push_macro("WM_CHAR")
+#undef WM_CHAR
+#pragma push_macro("WM_SETFOCUS")
+#undef WM_SETFOCUS
+#pragma push_macro("WM_KILLFOCUS")
+#undef WM_KILLFOCUS
 #pragma push_macro("WM_SYSCOMMAND")
 #undef WM_SYSCOMMAND
 #pragma push_macro("WM_MOUSEMOVE")
@@ -122,6 +130,46 @@
 #undef VK_DIVIDE
 #pragma push_macro("VK_F1")
 #undef VK_F1
+#pragma push_macro("VK_NUMPAD1")
+#undef VK_NUMPAD1
+#pragma push_macro("VK_NUMPAD2")
+#undef VK_NUMPAD2
+#pragma push_macro("VK_NUMPAD3")
+#undef VK_NUMPAD3
+#pragma push_macro("VK_NUMPAD4")
+#undef VK_NUMPAD4
+#pragma push_macro("VK_NUMPAD5")
+#undef VK_NUMPAD5
+#pragma push_macro("VK_NUMPAD6")
+#undef VK_NUMPAD6
+#pragma push_macro("VK_NUMPAD7")
+#undef VK_NUMPAD7
+#pragma push_macro("VK_NUMPAD8")
+#undef VK_NUMPAD8
+#pragma push_macro("VK_NUMPAD9")
+#undef VK_NUMPAD9
+#pragma push_macro("VK_F2")
+#undef VK_F2
+#pragma push_macro("VK_F3")
+#undef VK_F3
+#pragma push_macro("VK_F4")
+#undef VK_F4
+#pragma push_macro("VK_F5")
+#undef VK_F5
+#pragma push_macro("VK_F6")
+#undef VK_F6
+#pragma push_macro("VK_F7")
+#undef VK_F7
+#pragma push_macro("VK_F8")
+#undef VK_F8
+#pragma push_macro("VK_F9")
+#undef VK_F9
+#pragma push_macro("VK_F10")
+#undef VK_F10
+#pragma push_macro("VK_F11")
+#undef VK_F11
+#pragma push_macro("VK_F12")
+#undef VK_F12
 #pragma push_macro("VK_NUMLOCK")
 #undef VK_NUMLOCK
 #pragma push_macro("VK_SCROLL")
@@ -170,11 +218,26 @@ struct TMessage {
 /// A window message number (TMessage::Msg), as Win32 numbers it. Mouse
 /// messages carry the pointer's client position in LParam and the MK_
 /// flags in WParam's low word; the wheel's delta (in WHEEL_DELTA steps)
-/// is WParam's high word; WM_KEYDOWN carries a VK_ code.
+/// is WParam's high word. WM_KEYDOWN and WM_KEYUP carry a VK_ code in
+/// WParam and the key data in LParam, as Win32 packs it: the repeat count
+/// (1) in bits 0 to 15, the scan code in bits 16 to 23 (the window
+/// system's own: SDL's on Linux, the keyboard's on Windows), Alt held in
+/// bit 29, the previous state in bit 30 (1: the key was down already, an
+/// auto-repeat; always 1 for WM_KEYUP) and the transition in bit 31 (0
+/// going down, 1 coming up).
+/// WM_CHAR carries one UTF-16 code unit of typed text in WParam: a
+/// character outside the Basic Multilingual Plane comes as two WM_CHAR,
+/// the high surrogate first; Backspace, Tab, Enter and Esc type 0x08,
+/// 0x09, 0x0D and 0x1B. WM_SETFOCUS and WM_KILLFOCUS tell that the window
+/// got or lost the keyboard (WParam 0).
 constexpr unsigned WM_SIZE = 0x0005;
+constexpr unsigned WM_SETFOCUS = 0x0007;
+constexpr unsigned WM_KILLFOCUS = 0x0008;
 constexpr unsigned WM_PAINT = 0x000F;
 constexpr unsigned WM_CLOSE = 0x0010;
 constexpr unsigned WM_KEYDOWN = 0x0100;
+constexpr unsigned WM_KEYUP = 0x0101;
+constexpr unsigned WM_CHAR = 0x0102;
 constexpr unsigned WM_SYSCOMMAND = 0x0112;
 constexpr unsigned WM_MOUSEMOVE = 0x0200;
 constexpr unsigned WM_LBUTTONDOWN = 0x0201;
@@ -219,9 +282,12 @@ constexpr int WHEEL_DELTA = 120;
 
 /// @name Virtual key codes
 //@{
-/// A key of WM_KEYDOWN (WParam) and of TForm::OnKeyDown, as Win32 numbers
-/// it; letters and the main keyboard's digits are their upper-case ASCII
-/// codes ('A', '0').
+/// A key of WM_KEYDOWN and WM_KEYUP (WParam), of TForm::OnKeyDown and
+/// OnKeyUp and of GetKeyState, as Win32 numbers it; letters and the main
+/// keyboard's digits are their upper-case ASCII codes ('A', '0'), which
+/// have no names here. Both Shift keys are VK_SHIFT, both Ctrl keys
+/// VK_CONTROL, both Alt keys VK_MENU; the keypad's Enter is VK_RETURN.
+/// These are all the keys a form is sent.
 constexpr std::uint16_t VK_BACK = 0x08;
 constexpr std::uint16_t VK_TAB = 0x09;
 constexpr std::uint16_t VK_RETURN = 0x0D;
@@ -245,12 +311,32 @@ constexpr std::uint16_t VK_DELETE = 0x2E;
 constexpr std::uint16_t VK_LWIN = 0x5B;
 constexpr std::uint16_t VK_RWIN = 0x5C;
 constexpr std::uint16_t VK_NUMPAD0 = 0x60;
+constexpr std::uint16_t VK_NUMPAD1 = 0x61;
+constexpr std::uint16_t VK_NUMPAD2 = 0x62;
+constexpr std::uint16_t VK_NUMPAD3 = 0x63;
+constexpr std::uint16_t VK_NUMPAD4 = 0x64;
+constexpr std::uint16_t VK_NUMPAD5 = 0x65;
+constexpr std::uint16_t VK_NUMPAD6 = 0x66;
+constexpr std::uint16_t VK_NUMPAD7 = 0x67;
+constexpr std::uint16_t VK_NUMPAD8 = 0x68;
+constexpr std::uint16_t VK_NUMPAD9 = 0x69;
 constexpr std::uint16_t VK_MULTIPLY = 0x6A;
 constexpr std::uint16_t VK_ADD = 0x6B;
 constexpr std::uint16_t VK_SUBTRACT = 0x6D;
 constexpr std::uint16_t VK_DECIMAL = 0x6E;
 constexpr std::uint16_t VK_DIVIDE = 0x6F;
 constexpr std::uint16_t VK_F1 = 0x70;
+constexpr std::uint16_t VK_F2 = 0x71;
+constexpr std::uint16_t VK_F3 = 0x72;
+constexpr std::uint16_t VK_F4 = 0x73;
+constexpr std::uint16_t VK_F5 = 0x74;
+constexpr std::uint16_t VK_F6 = 0x75;
+constexpr std::uint16_t VK_F7 = 0x76;
+constexpr std::uint16_t VK_F8 = 0x77;
+constexpr std::uint16_t VK_F9 = 0x78;
+constexpr std::uint16_t VK_F10 = 0x79;
+constexpr std::uint16_t VK_F11 = 0x7A;
+constexpr std::uint16_t VK_F12 = 0x7B;
 constexpr std::uint16_t VK_NUMLOCK = 0x90;
 constexpr std::uint16_t VK_SCROLL = 0x91;
 constexpr std::uint16_t VK_OEM_1 = 0xBA;      // ';'
@@ -301,6 +387,10 @@ constexpr WPARAM MakeWParam(unsigned low, unsigned high)
 #pragma pop_macro("WM_PAINT")
 #pragma pop_macro("WM_CLOSE")
 #pragma pop_macro("WM_KEYDOWN")
+#pragma pop_macro("WM_KEYUP")
+#pragma pop_macro("WM_CHAR")
+#pragma pop_macro("WM_SETFOCUS")
+#pragma pop_macro("WM_KILLFOCUS")
 #pragma pop_macro("WM_SYSCOMMAND")
 #pragma pop_macro("WM_MOUSEMOVE")
 #pragma pop_macro("WM_LBUTTONDOWN")
@@ -353,6 +443,26 @@ constexpr WPARAM MakeWParam(unsigned low, unsigned high)
 #pragma pop_macro("VK_DECIMAL")
 #pragma pop_macro("VK_DIVIDE")
 #pragma pop_macro("VK_F1")
+#pragma pop_macro("VK_NUMPAD1")
+#pragma pop_macro("VK_NUMPAD2")
+#pragma pop_macro("VK_NUMPAD3")
+#pragma pop_macro("VK_NUMPAD4")
+#pragma pop_macro("VK_NUMPAD5")
+#pragma pop_macro("VK_NUMPAD6")
+#pragma pop_macro("VK_NUMPAD7")
+#pragma pop_macro("VK_NUMPAD8")
+#pragma pop_macro("VK_NUMPAD9")
+#pragma pop_macro("VK_F2")
+#pragma pop_macro("VK_F3")
+#pragma pop_macro("VK_F4")
+#pragma pop_macro("VK_F5")
+#pragma pop_macro("VK_F6")
+#pragma pop_macro("VK_F7")
+#pragma pop_macro("VK_F8")
+#pragma pop_macro("VK_F9")
+#pragma pop_macro("VK_F10")
+#pragma pop_macro("VK_F11")
+#pragma pop_macro("VK_F12")
 #pragma pop_macro("VK_NUMLOCK")
 #pragma pop_macro("VK_SCROLL")
 #pragma pop_macro("VK_OEM_1")

@@ -20,6 +20,7 @@
 #include "Messages.h"
 #include "Timer.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -41,6 +42,9 @@ struct HWND__ {
     NativeWindow* native = nullptr;
     // A window takes one pixel format, once, on every window system.
     bool pixelFormatSet = false;
+    // The vertical blanks a swap waits for, given to every context made
+    // current on the window.
+    int swapInterval = 0;
     HDC__ dc;
 };
 
@@ -160,6 +164,22 @@ void PostNativeQuit();
 // The modifier keys of the key message being delivered; outside one, those
 // held now.
 TShiftState CurrentShiftState();
+// The key's state as of the key messages delivered so far, in the bits of
+// Win32's GetKeyState: 0x8000 held, 0x0001 toggled.
+std::int16_t NativeKeyState(std::uint16_t virtualKey);
+
+// ---- What lies beneath (NativeAccess.h) -----------------------------------
+
+// Given by the shared code: offers a raw event of the window system to the
+// program's hook before the back-end translates it; true when the hook
+// took it, and the back-end then drops it. What the hook throws is shown
+// in a box, as a handler's is, and the event goes on.
+bool OfferNativeEvent(void* event);
+// The hook's own answer (NativeAccess.cpp).
+bool NativeEventFilterTakes(void* event);
+// The window system's own window and GL context.
+void* NativeWindowHandle(HWND window);
+void* NativeContextHandle(HGLRC context);
 
 // ---- Message boxes --------------------------------------------------------
 
@@ -189,7 +209,8 @@ bool SetNativePixelFormat(HWND window, int index, const TPixelFormat& request);
 // stays what it was. Null on failure.
 HGLRC CreateNativeContext(HWND window);
 // Makes the context current for the window, swaps not waiting for the
-// vertical blank. On failure no context is current.
+// vertical blank (the shared code then sets the window's swapInterval).
+// On failure no context is current.
 bool MakeNativeContextCurrent(HWND window, HGLRC context);
 // Leaves the thread without a current context.
 bool ReleaseNativeContext();
@@ -199,6 +220,10 @@ bool NativeContextIsCurrent(HGLRC context);
 // The thread's current context draws to this window.
 bool DrawsToNativeWindow(HWND window);
 void SwapNativeBuffers(HWND window);
+// The swap interval of the current context, set and as the driver reports
+// it back; false: the driver has no swap control.
+bool SetNativeSwapInterval(int interval);
+int NativeSwapInterval();
 
 // ---- The screen -----------------------------------------------------------
 

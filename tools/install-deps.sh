@@ -17,6 +17,7 @@ build_packages=(
   libjpeg62-turbo-dev                           # the JPEG reader
   libpng-dev                                    # the PNG reader (and zlib, for the test pictures)
   libstb-dev                                    # stb's picture writers, built into the framework
+  libfreetype-dev fonts-dejavu-core             # the built-in font, rasterised while building
 )
 
 # CPack's DEB generator asks file what each installed file is, and
@@ -37,6 +38,7 @@ windows_packages=(
   googletest                                    # googletest's sources, built for Windows
   libjpeg62-turbo-dev                           # the generators write the JPEG test pictures
   libpng-dev                                    # and the PNG and TGA ones (with zlib)
+  libfreetype-dev fonts-dejavu-core             # the generator of the built-in font runs here
   libstb-dev                                    # stb's PNG writer in the framework; the tests read PNG back
   pkg-config                                    # a test builds against the installed orvex.pc
   wine wine64                                   # runs the .exe files (wine gives the commands)
@@ -52,6 +54,7 @@ test_packages=(
   locales                                       # locale sources, for a test locale with a decimal comma
   xvfb xauth                                    # a headless X server
   xdotool                                       # a client to probe and drive it
+  libimgui-dev                                  # Dear ImGui, for the example of ImGui beside a form
   openbox                                       # a window manager for the tests of the window frame
   clang libclang-rt-14-dev                      # libFuzzer and the sanitizer runtimes
   doxygen                                       # the reference, built by a test so that it stays whole

@@ -58,15 +58,12 @@ void BareFrameCalls(const GLuint* ids)
 }
 
 
-std::unique_ptr<TForm1> StartDemoAtBareView()
+void ShowAtBareView(TForm1& demo)
 {
-    SetDialogSink([](const DialogRecord&) {});
-    auto demo = std::make_unique<TForm1>(nullptr);
-    demo->Create();
-    demo->RotationTimer->SetEnabled(false);
-    demo->Show();
+    demo.Create();
+    demo.RotationTimer->SetEnabled(false);
+    demo.Show();
     Application.ProcessMessages();
-    demo->Phi = 30.0f;
-    demo->Theta = 20.0f;
-    return demo;
+    demo.Phi = 30.0f;
+    demo.Theta = 20.0f;
 }

@@ -10,6 +10,16 @@
 // Draws the demo's scene at Phi 30, Theta 20 with the three textures.
 void BareFrameCalls(const GLuint* ids);
 
-// The demo form, shown, its spin stopped so that nothing but the benchmark
+// Shows the demo form, its spin stopped so that nothing but the benchmark
 // draws, at the view BareFrameCalls draws; its boxes are swallowed.
-std::unique_ptr<TForm1> StartDemoAtBareView();
+void ShowAtBareView(TForm1& demo);
+
+// The demo form (or a form derived from it) made and shown so.
+template <typename Form = TForm1>
+std::unique_ptr<Form> StartDemoAtBareView()
+{
+    SetDialogSink([](const DialogRecord&) {});
+    auto demo = std::make_unique<Form>(nullptr);
+    ShowAtBareView(*demo);
+    return demo;
+}

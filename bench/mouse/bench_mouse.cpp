@@ -2,7 +2,8 @@
 // handles (each draws a whole frame), the tick rate its free rotation
 // reaches through the real message loop, and a left drag sent through the
 // X server at the steady rates real mice send, at the form's own size and
-// maximised: how late the frame showing the last move comes.
+// maximised: how late the frame showing the last move comes; then with
+// vsync on, the 1000 Hz drag and the rotation's ticks again.
 #include "BenchRow.h"
 #include "BenchForm.h"
 #include "PacedDrag.h"
@@ -79,8 +80,8 @@ void Settle()
         Application.HandleMessage(20);
 }
 
-const char* kTableHead = "%-9s %-11s %10s %10s %8s %8s %8s %11s %9s %13s %10s\n";
-const char* kTableRow = "%-9s %-11s %10ld %10ld %8ld %8ld %8ld %11s %9.2f %13s %10s\n";
+const char* kTableHead = "%-9s %-17s %10s %10s %8s %8s %8s %11s %9s %13s %10s\n";
+const char* kTableRow = "%-9s %-17s %10ld %10ld %8ld %8ld %8ld %11s %9.2f %13s %10s\n";
 
 void PrintHead()
 {
@@ -96,16 +97,20 @@ std::string Ms(const PacedDragResult& r, double ms)
     return text;
 }
 
-void PrintCase(int rate, const std::string& size, const PacedDragResult& r)
+void PrintCase(int rate, const std::string& size, const PacedDragResult& r, bool vsync = false)
 {
     const std::string rateText = std::to_string(rate) + " Hz";
-    std::printf(kTableRow, rateText.c_str(), size.c_str(), r.movesSent, r.movesDelivered, r.framesDrawn,
+    const std::string client = vsync ? size + " vsync" : size;
+    std::printf(kTableRow, rateText.c_str(), client.c_str(), r.movesSent, r.movesDelivered, r.framesDrawn,
                 r.framesAfterLastMove, r.framesForReplacedMoves, Ms(r, r.lagMs).c_str(), r.frameMs,
                 Ms(r, r.lagPastFrameMs).c_str(), r.lastPoseExact ? "exact" : "off");
-    const std::string name = "paced drag " + rateText + " " + size + " ";
-    const double aim = LagAim(r.frameMs);
-    BenchRow(name + "lag", r.lagMs, kLagAim, aim, "ms");
-    BenchRow(name + "lag past the frame in progress", r.lagPastFrameMs, kLagAim, aim, "ms");
+    const std::string name = "paced drag " + rateText + " " + size + (vsync ? " vsync " : " ");
+    // With vsync each swap waits for the vertical blank as well: two
+    // frames and 2 ms on every system.
+    const double aim = vsync ? 2 * r.frameMs + 2.0 : LagAim(r.frameMs);
+    const char* aimText = vsync ? "aim (two frames + 2 ms)" : kLagAim;
+    BenchRow(name + "lag", r.lagMs, aimText, aim, "ms");
+    BenchRow(name + "lag past the frame in progress", r.lagPastFrameMs, aimText, aim, "ms");
     BenchRow(name + "moves sent", static_cast<double>(r.movesSent), "-", 0, "moves");
     BenchRow(name + "moves delivered", static_cast<double>(r.movesDelivered), "-", 0, "moves");
     BenchRow(name + "frames drawn", static_cast<double>(r.framesDrawn), "-", 0, "frames");
@@ -127,6 +132,33 @@ bool RunPacedDrags(BenchForm& form)
         allShown = allShown && result.shown;
     }
     return allShown;
+}
+
+// The 1000 Hz drag and the rotation's ticks with each swap waiting for
+// the vertical blank, where the driver has swap control; where it has
+// none (Xvfb's software GLX) the table says so, and the figures are those
+// of swaps that do not wait.
+bool RunWithVSync(BenchForm& form, double ticksWithout)
+{
+    form.SetVSync(true);
+    const bool taken = GetSwapInterval(form.DeviceContext) == 1;
+    std::printf("\nwith vsync on (%s)\n", taken ? "the driver waits for the vertical blank"
+                                                : "the driver has no swap control: swaps do not wait");
+    BenchRow("vsync taken by the driver", taken ? 1 : 0, "-", 0, "yes");
+    const double ticks = FreeRotationTicksPerSecond(form, 3.0);
+    std::printf("free-rotation ticks %.1f /s (%.1f without vsync)\n", ticks, ticksWithout);
+    BenchRow("free-rotation ticks a second with vsync (higher is better)", ticks, "without vsync", ticksWithout,
+             "ticks/s");
+    PrintHead();
+    const std::string size = std::to_string(form.ClientWidth()) + "x" + std::to_string(form.ClientHeight());
+    const PacedDragResult result = MeasurePacedDrag(form, 1000, 2.0);
+    form.SetVSync(false);
+    if (!result.pressed) {
+        std::printf("1000 Hz %s vsync: not measured (the press did not reach the window)\n", size.c_str());
+        return false;
+    }
+    PrintCase(1000, size, result, true);
+    return result.shown;
 }
 
 }  // namespace
@@ -157,6 +189,9 @@ int main()
     form->ToggleFullScreen();
     Settle();
     shown = RunPacedDrags(*form) && shown;
+    form->ToggleFullScreen();
+    Settle();
+    shown = RunWithVSync(*form, ticks) && shown;
 
     form.reset();
     Application.Finalize();

@@ -128,7 +128,9 @@ void PostPaint(Uint32 windowId) { MarkForPaint(windowId); }
 
 bool InputQueued()
 {
-    return SDL_HasEvent(SDL_KEYDOWN) == SDL_TRUE || SDL_HasEvents(SDL_MOUSEMOTION, SDL_MOUSEWHEEL) == SDL_TRUE;
+    // Key presses, releases and typed text; the mouse's moves, buttons and wheel.
+    return SDL_HasEvents(SDL_KEYDOWN, SDL_TEXTINPUT) == SDL_TRUE ||
+           SDL_HasEvents(SDL_MOUSEMOTION, SDL_MOUSEWHEEL) == SDL_TRUE;
 }
 
 bool WaitQueuedEvent(SDL_Event& event, int timeoutMs)

@@ -19,7 +19,8 @@ bool WaitQueuedEvent(SDL_Event& event, int timeoutMs);
 // Marks the window for a paint, as an expose does.
 void PostPaint(Uint32 windowId);
 
-// A key press, mouse button, move or wheel step waits in SDL's queue.
+// A key press or release, typed text, a mouse button, move or wheel step
+// waits in SDL's queue.
 bool InputQueued();
 
 // Takes the next event of those waiting now; never waits, never reads the

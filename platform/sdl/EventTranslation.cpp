@@ -1,41 +1,14 @@
 #include "EventTranslation.h"
 
+#include "KeyboardEvents.h"
 #include "NativeWindow.h"
 #include "PixelScale.h"
 
 #include <cmath>
-#include <optional>
 
 namespace orvex {
 
 namespace {
-
-std::optional<TShiftState>& KeyMessageShiftState()
-{
-    static std::optional<TShiftState> state;
-    return state;
-}
-
-TShiftState ShiftStateOf(Uint16 mod)
-{
-    unsigned keys = 0;
-    if (mod & KMOD_SHIFT)
-        keys |= TShiftState::Shift;
-    if (mod & KMOD_CTRL)
-        keys |= TShiftState::Ctrl;
-    if (mod & KMOD_ALT)
-        keys |= TShiftState::Alt;
-    return TShiftState(keys);
-}
-
-// Sets the shift state that the form's key handlers see for one message.
-class KeyShiftScope {
-public:
-    explicit KeyShiftScope(TShiftState state) { KeyMessageShiftState() = state; }
-    ~KeyShiftScope() { KeyMessageShiftState().reset(); }
-    KeyShiftScope(const KeyShiftScope&) = delete;
-    KeyShiftScope& operator=(const KeyShiftScope&) = delete;
-};
 
 // Window units to drawable pixels (they differ on scaled screens).
 void ToPixels(PixelScale scale, int& x, int& y)
@@ -95,22 +68,13 @@ void DispatchWindowEvent(HWND window, const SDL_WindowEvent& event)
     case SDL_WINDOWEVENT_CLOSE:
         DeliverMessage(window, WM_CLOSE, 0, 0);
         break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        DispatchFocus(window, event.event == SDL_WINDOWEVENT_FOCUS_GAINED);
+        break;
     default:
         break;
     }
-}
-
-void DispatchKeyDown(HWND window, const SDL_KeyboardEvent& event)
-{
-    const std::uint16_t key = VirtualKeyOf(event.keysym.sym);
-    if (key == 0)
-        return;
-    // Win32 key data: repeat count 1, the scan code, and the previous-state
-    // bit for auto-repeats.
-    const auto keyData = static_cast<LPARAM>(1u | ((event.keysym.scancode & 0xFFu) << 16) |
-                                             (event.repeat ? (1u << 30) : 0u));
-    KeyShiftScope scope(ShiftStateOf(event.keysym.mod));
-    DeliverMessage(window, WM_KEYDOWN, key, keyData);
 }
 
 // The buttons held once the event has happened.
@@ -185,7 +149,10 @@ HWND TargetWindow(const SDL_Event& event)
     case SDL_WINDOWEVENT:
         return FindWindow(event.window.windowID);
     case SDL_KEYDOWN:
+    case SDL_KEYUP:
         return FindWindow(event.key.windowID);
+    case SDL_TEXTINPUT:
+        return FindWindow(event.text.windowID);
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
         return FindWindow(event.button.windowID);
@@ -212,6 +179,12 @@ void DispatchEvent(const SDL_Event& event)
     case SDL_KEYDOWN:
         DispatchKeyDown(window, event.key);
         break;
+    case SDL_KEYUP:
+        DispatchKeyUp(window, event.key);
+        break;
+    case SDL_TEXTINPUT:
+        DispatchTextInput(window, event.text);
+        break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
         DispatchButton(window, event.button);
@@ -225,13 +198,6 @@ void DispatchEvent(const SDL_Event& event)
     default:
         break;
     }
-}
-
-TShiftState CurrentShiftState()
-{
-    if (KeyMessageShiftState())
-        return *KeyMessageShiftState();
-    return ShiftStateOf(static_cast<Uint16>(SDL_GetModState()));
 }
 
 }  // namespace orvex

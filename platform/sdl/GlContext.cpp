@@ -91,4 +91,12 @@ bool DrawsToNativeWindow(HWND window) { return SDL_GL_GetCurrentWindow() == wind
 
 void SwapNativeBuffers(HWND window) { SDL_GL_SwapWindow(window->native->sdl); }
 
+bool SetNativeSwapInterval(int interval) { return SDL_GL_SetSwapInterval(interval) == 0; }
+
+// SDL answers 0 also where the driver has no swap control; -1 is for an
+// adaptive interval, which is never asked for here.
+int NativeSwapInterval() { return SDL_GL_GetSwapInterval(); }
+
+void* NativeContextHandle(HGLRC context) { return ContextOf(context); }
+
 }  // namespace orvex

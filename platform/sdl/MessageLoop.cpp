@@ -23,11 +23,13 @@ int MillisecondsUntil(const Deadline& until)
     return left <= 0 ? 0 : static_cast<int>(std::min<decltype(left)>(left, std::numeric_limits<int>::max()));
 }
 
-void Deliver(const SDL_Event& event)
+// The program's hook sees the event first; the end is never taken.
+void Deliver(SDL_Event& event)
 {
+    const bool taken = OfferNativeEvent(&event);
     if (event.type == SDL_QUIT)
         DeliverQuit();
-    else
+    else if (!taken)
         DispatchEvent(event);
 }
 

@@ -107,6 +107,8 @@ HWND AnyWindow() { return Windows().empty() ? nullptr : Windows().begin()->secon
 
 SDL_Window* SdlWindowOf(HWND window) { return window && window->native ? window->native->sdl : nullptr; }
 
+void* NativeWindowHandle(HWND window) { return SdlWindowOf(window); }
+
 bool CreateNativeWindow(HWND window, const WindowBounds& outer, const std::string& caption)
 {
     SDL_Window* sdl = NewSdlWindow({outer.left, outer.top, outer.width, outer.height}, caption.c_str(), false);

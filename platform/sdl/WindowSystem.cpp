@@ -15,7 +15,8 @@
 //    blindly); maximise and restore done by hand where no window manager
 //    runs.
 //  - Messages (MessageLoop.cpp, EventQueue.cpp, EventTranslation.cpp,
-//    KeyMap.cpp): SDL events translated into the messages of the forms;
+//    KeyMap.cpp, KeyboardEvents.cpp): SDL events translated into the
+//    messages of the forms, typed text into WM_CHAR's UTF-16 units;
 //    SDL's queue keeps every pointer move, so EventQueue.cpp merges runs of
 //    them itself and holds exposes back for one paint. Drawable pixels from
 //    SDL's window units on scaled screens (PixelScale.cpp, with a test
@@ -45,6 +46,9 @@
 //    destroyed), so that Xlib's default handler does not exit() from
 //    inside SDL_Quit.
 //  - The primary screen's size (PrimaryScreen.cpp).
+//  - What lies beneath, for the program's own use (NativeAccess.h): the
+//    SDL window and GL context, and every SDL event offered to the
+//    program's hook before it is translated (MessageLoop.cpp).
 //
 // Not implemented:
 //  - A quit message of the program's own (PostNativeQuit): the shared loop
@@ -105,6 +109,8 @@ bool StartWindowSystem(const std::string& title, std::string& reason)
         return false;
     }
     CatchEndSignals();
+    // Typed text comes as SDL_TEXTINPUT, for the forms' WM_CHAR.
+    SDL_StartTextInput();
     return true;
 }
 

@@ -27,15 +27,22 @@ PIXELFORMATDESCRIPTOR DescriptorOf(const TPixelFormat& request)
     return descriptor;
 }
 
+// WGL_EXT_swap_control's functions, asked for with a context current, as
+// WGL wants; null where the driver has none.
+template <class Function>
+Function SwapControl(const char* name)
+{
+    return reinterpret_cast<Function>(reinterpret_cast<void*>(wglGetProcAddress(name)));
+}
+
+using SetInterval = BOOL(WINAPI*)(int);
+using GetInterval = int(WINAPI*)();
+
 // Every frame is drawn synchronously from input and timer handlers:
-// waiting for the vertical blank would hold them back. The extension is
-// asked for with a context current, as WGL wants.
+// waiting for the vertical blank would hold them back.
 void SwapWithoutWaiting()
 {
-    using SwapInterval = BOOL(WINAPI*)(int);
-    const auto setInterval = reinterpret_cast<SwapInterval>(
-        reinterpret_cast<void*>(wglGetProcAddress("wglSwapIntervalEXT")));
-    if (setInterval)
+    if (const auto setInterval = SwapControl<SetInterval>("wglSwapIntervalEXT"))
         setInterval(0);
 }
 
@@ -75,5 +82,19 @@ bool NativeContextIsCurrent(HGLRC context) { return wglGetCurrentContext() == Wg
 bool DrawsToNativeWindow(HWND window) { return wglGetCurrentContext() && wglGetCurrentDC() == window->native->dc; }
 
 void SwapNativeBuffers(HWND window) { ::SwapBuffers(window->native->dc); }
+
+bool SetNativeSwapInterval(int interval)
+{
+    const auto setInterval = SwapControl<SetInterval>("wglSwapIntervalEXT");
+    return setInterval && setInterval(interval) != FALSE;
+}
+
+int NativeSwapInterval()
+{
+    const auto getInterval = SwapControl<GetInterval>("wglGetSwapIntervalEXT");
+    return getInterval ? getInterval() : 0;
+}
+
+void* NativeContextHandle(HGLRC context) { return WglContext(context); }
 
 }  // namespace orvex

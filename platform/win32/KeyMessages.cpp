@@ -49,6 +49,16 @@ void DeliverKeyDown(HWND window, std::uint16_t key, LPARAM keyData)
     DeliverMessage(window, WM_KEYDOWN, key, keyData);
 }
 
+void DeliverKeyUp(HWND window, std::uint16_t key, LPARAM keyData)
+{
+    const KeyShiftScope scope(ShiftStateFrom(GetKeyState));
+    DeliverMessage(window, WM_KEYUP, key, keyData);
+}
+
+// Windows keeps the state as of the messages taken from the queue, as the
+// interface asks.
+std::int16_t NativeKeyState(std::uint16_t virtualKey) { return ::GetKeyState(virtualKey); }
+
 TShiftState CurrentShiftState()
 {
     if (KeyMessageShiftState())

@@ -1,12 +1,14 @@
-// The modifier keys of the key message being delivered.
+// The key messages, with the modifier keys of the one being delivered.
 #pragma once
 
 #include "Form.h"
 
 namespace orvex {
 
-// Delivers a key-down to the form with the modifier state Windows gives
-// that message (GetKeyState), for CurrentShiftState meanwhile.
+// Delivers a key-down or key-up to the form with the modifier state
+// Windows gives that message (GetKeyState), for CurrentShiftState
+// meanwhile.
 void DeliverKeyDown(HWND window, std::uint16_t key, LPARAM keyData);
+void DeliverKeyUp(HWND window, std::uint16_t key, LPARAM keyData);
 
 }  // namespace orvex

@@ -16,12 +16,17 @@ namespace {
 
 bool TakeMessage(MSG& message) { return PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE) != FALSE; }
 
-void Deliver(const MSG& message)
+// The program's hook sees the message first; the end is never taken.
+// Key-downs become WM_CHAR here, as in every Win32 loop.
+void Deliver(MSG& message)
 {
-    if (message.message == WM_QUIT)
+    const bool taken = OfferNativeEvent(&message);
+    if (message.message == WM_QUIT) {
         DeliverQuit();
-    else
+    } else if (!taken) {
+        TranslateMessage(&message);
         DispatchMessageW(&message);
+    }
 }
 
 bool DeliverNext()

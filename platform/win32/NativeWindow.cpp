@@ -46,6 +46,8 @@ HWND FormWindowOf(::HWND hwnd)
     return window && window->native && window->native->delivers ? window : nullptr;
 }
 
+void* NativeWindowHandle(HWND window) { return window->native->hwnd; }
+
 NativeWindow* NativeOf(::HWND hwnd)
 {
     auto* window = reinterpret_cast<HWND>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));

@@ -89,6 +89,30 @@ Answer KeyDown(HWND window, unsigned msg, WPARAM key, LPARAM keyData)
     return msg == WM_KEYDOWN ? kAnswered : kDefault;
 }
 
+Answer KeyUp(HWND window, unsigned msg, WPARAM key, LPARAM keyData)
+{
+    const auto code = static_cast<std::uint16_t>(key);
+    if (!ModalBoxOpen() && FormKey(code))
+        DeliverKeyUp(window, code, keyData);
+    return msg == WM_KEYUP ? kAnswered : kDefault;
+}
+
+// Typed text, a UTF-16 code unit a message, surrogates as Windows sends
+// them.
+Answer Character(HWND window, WPARAM unit, LPARAM keyData)
+{
+    if (!ModalBoxOpen())
+        DeliverMessage(window, WM_CHAR, unit & 0xFFFF, keyData);
+    return kAnswered;
+}
+
+// The other window of the change is Windows', not a form's.
+Answer Focus(HWND window, unsigned msg)
+{
+    DeliverMessage(window, msg, 0, 0);
+    return kDefault;
+}
+
 Answer Mouse(HWND window, ::HWND hwnd, unsigned msg, WPARAM wParam, LPARAM lParam)
 {
     if (msg != WM_MOUSEMOVE && msg != WM_MOUSEWHEEL)
@@ -145,6 +169,14 @@ Answer Translate(HWND window, ::HWND hwnd, unsigned msg, WPARAM wParam, LPARAM l
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN:
         return KeyDown(window, msg, wParam, lParam);
+    case WM_KEYUP:
+    case WM_SYSKEYUP:
+        return KeyUp(window, msg, wParam, lParam);
+    case WM_CHAR:
+        return Character(window, wParam, lParam);
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+        return Focus(window, msg);
     case WM_LBUTTONDOWN:
     case WM_LBUTTONUP:
     case WM_RBUTTONDOWN:

@@ -14,8 +14,10 @@
 //    sizing and maximising alike (WM_GETMINMAXINFO, ClientSizeLimit.cpp).
 //  - Messages (MessageLoop.cpp, WindowProcedure.cpp, KeyMessages.cpp,
 //    VirtualKeys.cpp): the thread's Win32 queue (PeekMessageW,
-//    DispatchMessageW, MsgWaitForMultipleObjectsEx); the window procedure
-//    delivers. Windows keeps one pointer move between two reads of the
+//    TranslateMessage for WM_CHAR, DispatchMessageW,
+//    MsgWaitForMultipleObjectsEx), each message offered to the program's
+//    hook first (NativeAccess.h); the window procedure delivers key-downs
+//    and key-ups, typed UTF-16 units, focus changes and the rest. Windows keeps one pointer move between two reads of the
 //    queue and makes one paint of many invalidations itself: nothing is
 //    merged here. Client pixels, MK_ flags, the wheel in 120ths at the
 //    screen position and the key data are Windows' own; keys with Alt
@@ -34,7 +36,8 @@
 //  - The GL surface (GlContext.cpp): ChoosePixelFormat/SetPixelFormat
 //    from the request, wglCreateContext per window, wglMakeCurrent,
 //    SwapBuffers; swaps do not wait for the vertical blank where
-//    WGL_EXT_swap_control exists.
+//    WGL_EXT_swap_control exists, unless the window's swap interval asks
+//    (wglSwapIntervalEXT, read back with wglGetSwapIntervalEXT).
 //  - Message boxes (MessageBox.cpp): MessageBoxW, owned by the form that
 //    asks (Windows disables the owner while it is open), or modal for all
 //    the thread's windows without an owner. Input that reaches the

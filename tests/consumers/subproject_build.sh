@@ -35,7 +35,10 @@ check "liborvex exports the application object" exports_name orvex 'orvex::Appli
 check "liborvex_texture exports LoadTexture" exports_name orvex_texture 'orvex::LoadTexture('
 check "liborvex_readers exports DecodePicture" exports_name orvex_readers 'orvex::DecodePicture('
 check "liborvex_readers hides its format readers" hides_name orvex_readers 'orvex::DecodeJpeg('
-for internal in 'orvex::FloatToStr' 'orvex::NativeWindow' 'orvex::TimerList' 'orvex::TraceStep' 'orvex::DispatchEvent'; do
+check "liborvex exports the native access" exports_name orvex 'orvex::NativeWindowOf('
+check "liborvex exports the key state" exports_name orvex 'orvex::GetKeyState('
+# The back-ends' own native windows, not the public NativeWindowOf.
+for internal in 'orvex::FloatToStr' 'orvex::NativeWindow[^O]' 'orvex::TimerList' 'orvex::TraceStep' 'orvex::DispatchEvent'; do
     check "liborvex hides $internal" hides_name orvex "$internal"
 done
 check "liborvex_texture hides the file reading" hides_name orvex_texture 'orvex::FileBytes'

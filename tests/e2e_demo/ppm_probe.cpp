@@ -4,6 +4,15 @@
 //   ppm_probe differ FILE FILE   how many pixels differ between two pictures
 //   ppm_probe lit FILE           "PIXELS CENTRE_X CENTRE_Y" of what is not background
 //   ppm_probe crop FILE X Y W H OUT   writes the rectangle to the PPM file OUT
+//   ppm_probe near FILE R G B [X Y W H]
+//                                how many pixels (of the rectangle) lie within 24
+//                                levels of the colour
+//   ppm_probe mean FILE X Y W H [R G B]
+//                                the mean brightness of the rectangle's pixels, 0 to
+//                                255; those near the colour left out
+//   ppm_probe centroid FILE R G B X Y W H
+//                                the mean x of the rectangle's pixels that are not
+//                                near the colour, -1 when there are none
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -21,6 +30,29 @@ struct Picture {
 
     const unsigned char* At(int x, int y) const { return &rgb[(std::size_t(y) * width + x) * 3]; }
 };
+
+// A rectangle of the picture, cut to it.
+struct Area {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+};
+
+Area Whole(const Picture& p) { return {0, 0, p.width, p.height}; }
+
+Area AreaOf(const Picture& p, char** xywh)
+{
+    const int x = std::atoi(xywh[0]);
+    const int y = std::atoi(xywh[1]);
+    return {std::max(x, 0), std::max(y, 0), std::min(x + std::atoi(xywh[2]), p.width),
+            std::min(y + std::atoi(xywh[3]), p.height)};
+}
+
+bool Near(const unsigned char* p, const int colour[3])
+{
+    return std::abs(p[0] - colour[0]) <= 24 && std::abs(p[1] - colour[1]) <= 24 && std::abs(p[2] - colour[2]) <= 24;
+}
 
 bool Read(const char* path, Picture& picture)
 {
@@ -57,7 +89,8 @@ bool Lit(const unsigned char* p) { return p[0] > 40 || p[1] > 40 || p[2] > 40; }
 int Usage()
 {
     std::fprintf(stderr, "usage: ppm_probe pixel FILE X Y | colourful FILE | differ FILE FILE | lit FILE |"
-                         " crop FILE X Y W H OUT\n");
+                         " crop FILE X Y W H OUT | near FILE R G B [X Y W H] | mean FILE X Y W H [R G B] |"
+                         " centroid FILE R G B X Y W H\n");
     return 2;
 }
 
@@ -123,6 +156,48 @@ int main(int argc, char** argv)
         for (int row = 0; row < h; ++row)
             std::memcpy(&part.rgb[std::size_t(row) * w * 3], a.At(x, y + row), std::size_t(w) * 3);
         return Write(argv[7], part) ? 0 : 1;
+    }
+    if (question == "near" && (argc == 6 || argc == 10)) {
+        const int colour[3] = {std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5])};
+        const Area area = argc == 10 ? AreaOf(a, argv + 6) : Whole(a);
+        long count = 0;
+        for (int y = area.top; y < area.bottom; ++y)
+            for (int x = area.left; x < area.right; ++x)
+                count += Near(a.At(x, y), colour);
+        std::printf("%ld\n", count);
+        return 0;
+    }
+    if (question == "mean" && (argc == 7 || argc == 10)) {
+        const Area area = AreaOf(a, argv + 3);
+        const bool leaveOut = argc == 10;
+        const int colour[3] = {leaveOut ? std::atoi(argv[7]) : 0, leaveOut ? std::atoi(argv[8]) : 0,
+                               leaveOut ? std::atoi(argv[9]) : 0};
+        double sum = 0;
+        long count = 0;
+        for (int y = area.top; y < area.bottom; ++y)
+            for (int x = area.left; x < area.right; ++x) {
+                const unsigned char* p = a.At(x, y);
+                if (leaveOut && Near(p, colour))
+                    continue;
+                sum += (p[0] + p[1] + p[2]) / 3.0;
+                ++count;
+            }
+        std::printf("%.0f\n", count ? sum / count : 0.0);
+        return 0;
+    }
+    if (question == "centroid" && argc == 10) {
+        const int colour[3] = {std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5])};
+        const Area area = AreaOf(a, argv + 6);
+        double sum = 0;
+        long count = 0;
+        for (int y = area.top; y < area.bottom; ++y)
+            for (int x = area.left; x < area.right; ++x)
+                if (!Near(a.At(x, y), colour)) {
+                    sum += x;
+                    ++count;
+                }
+        std::printf("%.0f\n", count ? sum / count : -1.0);
+        return 0;
     }
     return Usage();
 }

@@ -1,5 +1,5 @@
-// A small TOrvex whose scene is supplied by each test and which counts the
-// frames, scenes and light set-ups it goes through.
+// A small TOrvex whose scene and overlay are supplied by each test and
+// which counts the frames, scenes and light set-ups it goes through.
 #pragma once
 
 #include "GlTestSupport.h"
@@ -29,12 +29,18 @@ public:
             scene();
     }
     void SetupLights() override { ++lightSetups; }
+    void DrawOverlay() override
+    {
+        if (overlay)
+            overlay();
+    }
 
     int frames = 0;
     int scenes = 0;
     int lightSetups = 0;
     bool textureOnInScene = false;
     std::function<void()> scene;
+    std::function<void()> overlay;
 
 private:
     static TFormResource Resource(int left)
@@ -67,6 +73,19 @@ inline void DrawFlat(const std::function<void()>& draw)
     glPopMatrix();
     glMatrixMode(GL_MODELVIEW);
     glEnable(GL_LIGHTING);
+}
+
+// A lit grey square over the origin, facing the eye.
+inline void LitGreySquare()
+{
+    glColor3f(0.8f, 0.8f, 0.8f);
+    glNormal3f(0.0f, 0.0f, 1.0f);
+    glBegin(GL_QUADS);
+    glVertex3f(-1.0f, -1.0f, 0.0f);
+    glVertex3f(1.0f, -1.0f, 0.0f);
+    glVertex3f(1.0f, 1.0f, 0.0f);
+    glVertex3f(-1.0f, 1.0f, 0.0f);
+    glEnd();
 }
 
 // A form with a test's own form around it: created, shown, drawn once.

@@ -1,9 +1,9 @@
-// A scene that throws part way through leaves the GL state as a frame
-// expects it: the next frame draws the same picture as if nothing had
-// happened, however many frames threw before it.
+// A scene or an overlay that throws part way through leaves the GL state
+// as a frame expects it: the next frame draws the same picture as if
+// nothing had happened, however many frames threw before it.
 #include "TestForm.h"
 
-
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -79,19 +79,6 @@ const ThrowCase kThrowCases[] = {
 // More frames than the 32 matrices a model-view stack must hold.
 constexpr int kThrowingFrames = 40;
 
-// A lit grey square over the origin, with both sets of axes.
-void Square()
-{
-    glColor3f(0.8f, 0.8f, 0.8f);
-    glNormal3f(0.0f, 0.0f, 1.0f);
-    glBegin(GL_QUADS);
-    glVertex3f(-1.0f, -1.0f, 0.0f);
-    glVertex3f(1.0f, -1.0f, 0.0f);
-    glVertex3f(1.0f, 1.0f, 0.0f);
-    glVertex3f(-1.0f, 1.0f, 0.0f);
-    glEnd();
-}
-
 GLint Integer(GLenum query)
 {
     GLint value = -1;
@@ -120,7 +107,7 @@ protected:
         OrvexTest::SetUp();
         form->ShowAxes = true;
         form->Teksturowanie = true;
-        form->scene = Square;
+        form->scene = LitGreySquare;
         reference = Frame();
         referenceState = FrameStartState();
     }
@@ -144,7 +131,7 @@ TEST_P(ThrowingScene, NextFrameStartsAsEveryFrameDoes)
         EXPECT_THROW(form->RenderFrame(), std::runtime_error);
     EXPECT_EQ(FrameStartState(), referenceState);
 
-    form->scene = Square;
+    form->scene = LitGreySquare;
     EXPECT_EQ(Frame(), reference);
     EXPECT_EQ(FrameStartState(), referenceState);
 }
@@ -161,7 +148,7 @@ TEST_P(ThrowingScene, ReportedThroughTheLoopAndTheNextPaintIsWhole)
     for (const std::string& text : dialogs.Texts())
         EXPECT_EQ(text, "the scene failed");
 
-    form->scene = Square;
+    form->scene = LitGreySquare;
     PushExpose(*form);
     PumpEvents();
     EXPECT_EQ(LastFrame().rgb, reference);
@@ -169,6 +156,33 @@ TEST_P(ThrowingScene, ReportedThroughTheLoopAndTheNextPaintIsWhole)
 }
 
 INSTANTIATE_TEST_SUITE_P(Throws, ThrowingScene, ::testing::ValuesIn(kThrowCases),
+                         [](const ::testing::TestParamInfo<ThrowCase>& info) { return info.param.name; });
+
+// The overlay runs in window pixels of its own; thrown out of, it leaves
+// the scene's matrices as they were as well.
+class ThrowingOverlay : public ThrowingScene {};
+
+TEST_P(ThrowingOverlay, NextFrameStartsAsEveryFrameDoes)
+{
+    GLfloat sceneProjection[16];
+    glGetFloatv(GL_PROJECTION_MATRIX, sceneProjection);
+    form->overlay = [] {
+        GetParam().leave();
+        throw std::runtime_error("the overlay failed");
+    };
+    for (int frame = 0; frame < kThrowingFrames; ++frame)
+        EXPECT_THROW(form->RenderFrame(), std::runtime_error);
+    EXPECT_EQ(FrameStartState(), referenceState);
+    GLfloat projection[16];
+    glGetFloatv(GL_PROJECTION_MATRIX, projection);
+    EXPECT_TRUE(std::equal(projection, projection + 16, sceneProjection));
+
+    form->overlay = nullptr;
+    EXPECT_EQ(Frame(), reference);
+    EXPECT_EQ(FrameStartState(), referenceState);
+}
+
+INSTANTIATE_TEST_SUITE_P(Throws, ThrowingOverlay, ::testing::ValuesIn(kThrowCases),
                          [](const ::testing::TestParamInfo<ThrowCase>& info) { return info.param.name; });
 
 }  // namespace

@@ -52,17 +52,6 @@ void PrintTo(const WheelRunCase& c, std::ostream* out) { *out << c.name; }
 // Far beyond the ~900 notches that took the eye distance out of range.
 constexpr int kNotches = 1100;
 
-void Square()
-{
-    glColor3f(0.8f, 0.8f, 0.8f);
-    glBegin(GL_QUADS);
-    glVertex3f(-1.0f, -1.0f, 0.0f);
-    glVertex3f(1.0f, -1.0f, 0.0f);
-    glVertex3f(1.0f, 1.0f, 0.0f);
-    glVertex3f(-1.0f, 1.0f, 0.0f);
-    glEnd();
-}
-
 class WheelRun : public OrvexTest, public ::testing::WithParamInterface<WheelRunCase> {
 protected:
     // Turns the wheel until the eye is back on this side of distance 10,
@@ -80,7 +69,7 @@ protected:
 
 TEST_P(WheelRun, TheViewComesBackFromEitherEnd)
 {
-    form->scene = Square;
+    form->scene = LitGreySquare;
     const Rgb square = Center();
     const int delta = GetParam().delta;
     for (int notch = 0; notch < kNotches; ++notch) {
