@@ -26,7 +26,7 @@ for tool in wine wineboot wineserver; do
 done
 
 export WINEPREFIX=$build/wine-prefix
-export WINEDEBUG=-all
+export WINEDEBUG=${WINEDEBUG:--all}  # quiet unless the caller asks
 # No Mono or Gecko: wineboot would otherwise offer to install them, in a
 # dialog nobody answers.
 export WINEDLLOVERRIDES="mscoree,mshtml="

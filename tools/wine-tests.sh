@@ -12,5 +12,12 @@ if [ $# -lt 1 ]; then
 fi
 build=$1
 shift
-exec "$(dirname "$0")/wine-session.sh" "$build" \
-  ctest --test-dir "$build" --output-on-failure --no-tests=error -j"$(nproc)" "$@"
+# Under load wine has been seen to fail a program before it ran a line
+# (status 1, nothing printed, 0.00 s; WINEDEBUG=-all hides wine's own
+# words), once in thousands of starts. The failed tests run once more, alone
+# and with wine's error channel open, and say so: a real fault fails again.
+"$(dirname "$0")/wine-session.sh" "$build" \
+  ctest --test-dir "$build" --output-on-failure --no-tests=error -j"$(nproc)" "$@" && exit 0
+echo "wine-tests: running the failed tests once more, one at a time" >&2
+WINEDEBUG=err+all exec "$(dirname "$0")/wine-session.sh" "$build" \
+  ctest --test-dir "$build" --output-on-failure --rerun-failed "$@"

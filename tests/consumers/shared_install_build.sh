@@ -23,7 +23,7 @@ check() {  # LABEL CONDITION...
     if "$@"; then echo "ok   $label"; else echo "FAIL $label"; failures=$((failures + 1)); fi
 }
 runpath_is_origin() { readelf -d "$work/prefix/lib/$1" | grep -q '(RUNPATH).*\[\$ORIGIN\]'; }
-for library in liborvex.so.1 liborvex_texture.so.1 liborvex_readers.so.1; do
+for library in liborvex.so.2 liborvex_texture.so.2 liborvex_readers.so.2; do
     check "the installed $library has the RUNPATH \$ORIGIN" runpath_is_origin "$library"
 done
 [ "$failures" -eq 0 ]

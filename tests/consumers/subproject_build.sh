@@ -21,14 +21,14 @@ check() {  # LABEL CONDITION...
     shift
     if "$@"; then echo "ok   $label"; else echo "FAIL $label"; failures=$((failures + 1)); fi
 }
-library() { find "$work" -name "lib$1.so.1.*.*" -print -quit; }
+library() { find "$work" -name "lib$1.so.2.*.*" -print -quit; }
 exports() { nm -D --defined-only -C "$(library "$1")"; }
 exports_name() { exports "$1" | grep -- "$2" >/dev/null; }
 hides_name() { ! exports_name "$1" "$2"; }
 soname_is() { readelf -d "$(library "$1")" | grep -q "(SONAME).*\[$2\]"; }
 
 for name in orvex orvex_texture orvex_readers; do
-    check "lib$name.so.1.x.y carries the SONAME lib$name.so.1" soname_is "$name" "lib$name.so.1"
+    check "lib$name.so.2.x.y carries the SONAME lib$name.so.2" soname_is "$name" "lib$name.so.2"
 done
 check "liborvex exports TOrvex" exports_name orvex 'orvex::TOrvex::RenderFrame()'
 check "liborvex exports the application object" exports_name orvex 'orvex::Application$'
