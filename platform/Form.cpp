@@ -4,6 +4,8 @@
 #include "Trace.h"
 #include "WindowSystem.h"
 
+#include <optional>
+
 namespace orvex {
 
 TForm::TForm(TComponent* owner, TFormResource resource)
@@ -133,6 +135,33 @@ void TForm::Close()
         Hide();
 }
 
-TShiftState TForm::KeyShiftState() const { return CurrentShiftState(); }
+namespace {
+
+// The modifiers of the key message being delivered, if one is.
+std::optional<TShiftState>& DeliveredKeyModifiers()
+{
+    static std::optional<TShiftState> modifiers;
+    return modifiers;
+}
+
+}  // namespace
+
+LRESULT DeliverKeyMessage(HWND window, unsigned msg, WPARAM wParam, LPARAM lParam,
+                          TShiftState modifiers)
+{
+    // A handler may deliver key messages of its own (a box's loop); its
+    // message's modifiers come back after them. DeliverMessage never throws.
+    const std::optional<TShiftState> outer = DeliveredKeyModifiers();
+    DeliveredKeyModifiers() = modifiers;
+    const LRESULT result = DeliverMessage(window, msg, wParam, lParam);
+    DeliveredKeyModifiers() = outer;
+    return result;
+}
+
+TShiftState TForm::KeyShiftState() const
+{
+    const std::optional<TShiftState>& delivered = DeliveredKeyModifiers();
+    return delivered ? *delivered : HeldShiftState();
+}
 
 }  // namespace orvex

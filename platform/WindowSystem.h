@@ -76,6 +76,11 @@ LRESULT DeliverMessage(HWND window, unsigned msg, WPARAM wParam, LPARAM lParam);
 // The window system asks the program to end (SDL's quit event, a signal;
 // WM_QUIT, WM_ENDSESSION, a console close): the message loop ends.
 void DeliverQuit();
+// Delivers a key message as DeliverMessage does, with the modifier keys as
+// they stood when the window system sent it: what TForm::KeyShiftState
+// tells the handlers meanwhile.
+LRESULT DeliverKeyMessage(HWND window, unsigned msg, WPARAM wParam, LPARAM lParam,
+                          TShiftState modifiers);
 
 // ---- The window system as a whole -----------------------------------------
 
@@ -161,9 +166,8 @@ void InvalidateNativeWindow(HWND window);
 // The window system's own quit message, for what waits on it besides the
 // shared loop, which has already stopped by then.
 void PostNativeQuit();
-// The modifier keys of the key message being delivered; outside one, those
-// held now.
-TShiftState CurrentShiftState();
+// The modifier keys held now (TForm::KeyShiftState outside a key message).
+TShiftState HeldShiftState();
 // The key's state as of the key messages delivered so far, in the bits of
 // Win32's GetKeyState: 0x8000 held, 0x0001 toggled.
 std::int16_t NativeKeyState(std::uint16_t virtualKey);

@@ -17,4 +17,27 @@ constexpr auto kTurn = std::chrono::milliseconds(1000);
 // after the prefix; `bareTicks` counts the bare loop's ticks over one turn.
 void Report(const std::string& prefix, const char* bareName, long (*bareTicks)());
 
+// The bare loop's ticks over one turn, waiting with waitUntil(deadline)
+// for the next deadline (or less: a wait that ends early is taken up
+// again).
+template <class WaitUntil>
+long CountBareTicks(WaitUntil waitUntil)
+{
+    using Clock = std::chrono::steady_clock;
+    long ticks = 0;
+    auto deadline = Clock::now() + kInterval;
+    const auto end = Clock::now() + kTurn;
+    while (Clock::now() < end) {
+        waitUntil(deadline);
+        const auto now = Clock::now();
+        if (now < deadline)
+            continue;
+        ++ticks;
+        deadline += kInterval;
+        if (deadline <= now)
+            deadline = now + kInterval;
+    }
+    return ticks;
+}
+
 }  // namespace tick_rates

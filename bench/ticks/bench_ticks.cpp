@@ -17,21 +17,10 @@ int MillisecondsUntil(Clock::time_point deadline)
 
 long BareTicks()
 {
-    long ticks = 0;
-    auto deadline = Clock::now() + tick_rates::kInterval;
-    const auto end = Clock::now() + tick_rates::kTurn;
-    while (Clock::now() < end) {
+    return tick_rates::CountBareTicks([](Clock::time_point deadline) {
         SDL_Event event;
         SDL_WaitEventTimeout(&event, MillisecondsUntil(deadline));
-        const auto now = Clock::now();
-        if (now < deadline)
-            continue;
-        ++ticks;
-        deadline += tick_rates::kInterval;
-        if (deadline <= now)
-            deadline = now + tick_rates::kInterval;
-    }
-    return ticks;
+    });
 }
 
 }  // namespace

@@ -31,24 +31,13 @@ void Arm(Clock::duration wait)
 
 long BareTicks()
 {
-    long ticks = 0;
-    auto deadline = Clock::now() + tick_rates::kInterval;
-    const auto end = Clock::now() + tick_rates::kTurn;
-    while (Clock::now() < end) {
+    return tick_rates::CountBareTicks([](Clock::time_point deadline) {
         Arm(deadline - Clock::now());
         MsgWaitForMultipleObjectsEx(1, &timer, 100, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
         MSG message;
         while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
             DispatchMessageW(&message);
-        const auto now = Clock::now();
-        if (now < deadline)
-            continue;
-        ++ticks;
-        deadline += tick_rates::kInterval;
-        if (deadline <= now)
-            deadline = now + tick_rates::kInterval;
-    }
-    return ticks;
+    });
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include "EventTranslation.h"
 #include "Utf8.h"
 
-#include <optional>
 #include <cstring>
 #include <string_view>
 #include <unordered_map>
@@ -12,11 +11,6 @@ namespace orvex {
 
 namespace {
 
-std::optional<TShiftState>& KeyMessageShiftState()
-{
-    static std::optional<TShiftState> state;
-    return state;
-}
 
 TShiftState ShiftStateOf(Uint16 mod)
 {
@@ -29,15 +23,6 @@ TShiftState ShiftStateOf(Uint16 mod)
         keys |= TShiftState::Alt;
     return TShiftState(keys);
 }
-
-// Sets the shift state that the form's key handlers see for one message.
-class KeyShiftScope {
-public:
-    explicit KeyShiftScope(TShiftState state) { KeyMessageShiftState() = state; }
-    ~KeyShiftScope() { KeyMessageShiftState().reset(); }
-    KeyShiftScope(const KeyShiftScope&) = delete;
-    KeyShiftScope& operator=(const KeyShiftScope&) = delete;
-};
 
 // The keyboard as the delivered key messages tell it, as Win32's
 // GetKeyState keeps it: the physical keys held (two of them may be one
@@ -128,10 +113,11 @@ void DispatchKeyDown(HWND window, const SDL_KeyboardEvent& event)
     if (key == 0)
         return;
     NotePress(event.keysym.scancode, key, event.repeat != 0);
-    const KeyShiftScope scope(ShiftStateOf(event.keysym.mod));
-    DeliverMessage(window, WM_KEYDOWN, key, KeyData(event, event.repeat ? kPreviousState : 0u));
+    const TShiftState modifiers = ShiftStateOf(event.keysym.mod);
+    const LPARAM keyData = KeyData(event, event.repeat ? kPreviousState : 0u);
+    DeliverKeyMessage(window, WM_KEYDOWN, key, keyData, modifiers);
     if (const char16_t typed = TypedControl(key, event.keysym.mod))
-        DeliverMessage(window, WM_CHAR, typed, KeyData(event, event.repeat ? kPreviousState : 0u));
+        DeliverKeyMessage(window, WM_CHAR, typed, keyData, modifiers);
 }
 
 void DispatchKeyUp(HWND window, const SDL_KeyboardEvent& event)
@@ -140,8 +126,8 @@ void DispatchKeyUp(HWND window, const SDL_KeyboardEvent& event)
     if (key == 0)
         return;
     NoteRelease(event.keysym.scancode);
-    const KeyShiftScope scope(ShiftStateOf(event.keysym.mod));
-    DeliverMessage(window, WM_KEYUP, key, KeyData(event, kPreviousState | kTransition));
+    DeliverKeyMessage(window, WM_KEYUP, key, KeyData(event, kPreviousState | kTransition),
+                      ShiftStateOf(event.keysym.mod));
 }
 
 void DispatchTextInput(HWND window, const SDL_TextInputEvent& event)
@@ -159,12 +145,7 @@ void DispatchFocus(HWND window, bool gained)
     DeliverMessage(window, gained ? WM_SETFOCUS : WM_KILLFOCUS, 0, 0);
 }
 
-TShiftState CurrentShiftState()
-{
-    if (KeyMessageShiftState())
-        return *KeyMessageShiftState();
-    return ShiftStateOf(static_cast<Uint16>(SDL_GetModState()));
-}
+TShiftState HeldShiftState() { return ShiftStateOf(static_cast<Uint16>(SDL_GetModState())); }
 
 std::int16_t NativeKeyState(std::uint16_t virtualKey)
 {

@@ -4,17 +4,9 @@
 
 #include <windows.h>
 
-#include <optional>
-
 namespace orvex {
 
 namespace {
-
-std::optional<TShiftState>& KeyMessageShiftState()
-{
-    static std::optional<TShiftState> state;
-    return state;
-}
 
 // The high bit: the key is down.
 bool Down(SHORT state) { return (state & 0x8000) != 0; }
@@ -32,38 +24,23 @@ TShiftState ShiftStateFrom(KeyState state)
     return TShiftState(keys);
 }
 
-class KeyShiftScope {
-public:
-    explicit KeyShiftScope(TShiftState state) { KeyMessageShiftState() = state; }
-    ~KeyShiftScope() { KeyMessageShiftState().reset(); }
-    KeyShiftScope(const KeyShiftScope&) = delete;
-    KeyShiftScope& operator=(const KeyShiftScope&) = delete;
-};
-
 }  // namespace
 
 void DeliverKeyDown(HWND window, std::uint16_t key, LPARAM keyData)
 {
     // The state of the keyboard as of this message, not of now.
-    const KeyShiftScope scope(ShiftStateFrom(GetKeyState));
-    DeliverMessage(window, WM_KEYDOWN, key, keyData);
+    DeliverKeyMessage(window, WM_KEYDOWN, key, keyData, ShiftStateFrom(GetKeyState));
 }
 
 void DeliverKeyUp(HWND window, std::uint16_t key, LPARAM keyData)
 {
-    const KeyShiftScope scope(ShiftStateFrom(GetKeyState));
-    DeliverMessage(window, WM_KEYUP, key, keyData);
+    DeliverKeyMessage(window, WM_KEYUP, key, keyData, ShiftStateFrom(GetKeyState));
 }
 
 // Windows keeps the state as of the messages taken from the queue, as the
 // interface asks.
 std::int16_t NativeKeyState(std::uint16_t virtualKey) { return ::GetKeyState(virtualKey); }
 
-TShiftState CurrentShiftState()
-{
-    if (KeyMessageShiftState())
-        return *KeyMessageShiftState();
-    return ShiftStateFrom(GetAsyncKeyState);
-}
+TShiftState HeldShiftState() { return ShiftStateFrom(GetAsyncKeyState); }
 
 }  // namespace orvex

@@ -6,8 +6,7 @@
 namespace orvex {
 
 // Delivers a key-down or key-up to the form with the modifier state
-// Windows gives that message (GetKeyState), for CurrentShiftState
-// meanwhile.
+// Windows gives that message (GetKeyState), through DeliverKeyMessage.
 void DeliverKeyDown(HWND window, std::uint16_t key, LPARAM keyData);
 void DeliverKeyUp(HWND window, std::uint16_t key, LPARAM keyData);
 
