@@ -17,15 +17,17 @@ bool TOrvex::FrameCanWait() const
 
 void TOrvex::RenderFrame()
 {
-    // A surface larger than the context can draw is not touched: the size
-    // is being taken back, and its own WM_SIZE draws the next frame.
-    if (!ClientSizeWithinLimit())
-        return;
+    // Before the size is asked for: under a flood of input that would be
+    // a round trip to the window system for each key.
     if (FrameCanWait()) {
         framePosted_ = true;
         Invalidate();
         return;
     }
+    // A surface larger than the context can draw is not touched: the size
+    // is being taken back, and its own WM_SIZE draws the next frame.
+    if (!ClientSizeWithinLimit())
+        return;
     const FrameClock::time_point start = FrameClockNow();
     MakeOwnContextCurrent();
     const GlColor background = ToGlColor(FKolorTla);

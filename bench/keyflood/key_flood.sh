@@ -60,7 +60,9 @@ lag_ms=$((last_change - flood_end))
 flood_kb=$(peak_kb)
 
 esc=$(now_ms)
-xdotool key --window "$window" Escape
+# Through XTEST, as the flood came: the release goes to whatever has the
+# focus once the demo has gone, and no key stays held on the server.
+xdotool key Escape
 wait_until 60 ended
 esc_ms=$(($(now_ms) - esc))
 

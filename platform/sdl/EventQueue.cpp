@@ -1,6 +1,7 @@
 #include "EventQueue.h"
 
 #include "EndSignals.h"
+#include "InputIntake.h"
 #include "InputWait.h"
 #include "TimerList.h"
 
@@ -124,13 +125,20 @@ bool TakeFromSdl(SDL_Event& event)
 
 }  // namespace
 
+void PumpEvents()
+{
+    ReturnDeferredInput();
+    SDL_PumpEvents();
+}
+
 void PostPaint(Uint32 windowId) { MarkForPaint(windowId); }
 
 bool InputQueued()
 {
     // Key presses, releases and typed text; the mouse's moves, buttons and wheel.
+    // and what Xlib's queue could not take yet.
     return SDL_HasEvents(SDL_KEYDOWN, SDL_TEXTINPUT) == SDL_TRUE ||
-           SDL_HasEvents(SDL_MOUSEMOTION, SDL_MOUSEWHEEL) == SDL_TRUE;
+           SDL_HasEvents(SDL_MOUSEMOTION, SDL_MOUSEWHEEL) == SDL_TRUE || DeferredInputWaiting();
 }
 
 bool WaitQueuedEvent(SDL_Event& event, int timeoutMs)
@@ -145,7 +153,7 @@ bool WaitQueuedEvent(SDL_Event& event, int timeoutMs)
             CompleteMove(event);
             return true;
         }
-        SDL_PumpEvents();
+        PumpEvents();
         // A pending paint is a message that waits: no sleeping then.
         if (TakeQueuedEvent(event))
             return true;

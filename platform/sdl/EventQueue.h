@@ -16,11 +16,15 @@ namespace orvex {
 // waits to be taken (EndSignals.h).
 bool WaitQueuedEvent(SDL_Event& event, int timeoutMs);
 
+// SDL's pump, which reads the connection, behind the input that Xlib's
+// queue could not take before (InputIntake.h).
+void PumpEvents();
+
 // Marks the window for a paint, as an expose does.
 void PostPaint(Uint32 windowId);
 
 // A key press or release, typed text, a mouse button, move or wheel step
-// waits in SDL's queue.
+// waits in SDL's queue, or input waits to be given back to Xlib.
 bool InputQueued();
 
 // Takes the next event of those waiting now; never waits, never reads the

@@ -38,7 +38,7 @@ void WaitForInput(int timeoutMs)
     Display* display = WatchedConnection();
     // Sends what is buffered (the server answers only what it has seen)
     // and finds events that Xlib has read already, which poll cannot see.
-    if (display && XEventsQueued(display, QueuedAfterFlush) > 0)
+    if (display && (XEventsQueued(display, QueuedAfterFlush) > 0 || DeferredInputWaiting()))
         return;
     pollfd fds[2];
     nfds_t count = 0;

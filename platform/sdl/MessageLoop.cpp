@@ -55,7 +55,7 @@ bool WaitAndDeliverMessage(const Deadline& until)
     return DeliverEndRequest();
 }
 
-void GatherNativeMessages() { SDL_PumpEvents(); }
+void GatherNativeMessages() { PumpEvents(); }
 
 // What SDL holds: under a flood that is where the backlog is, and asking
 // the connection for more on every message would cost a read each.

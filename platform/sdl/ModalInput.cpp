@@ -1,5 +1,7 @@
 #include "ModalInput.h"
 
+#include "InputIntake.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -67,6 +69,7 @@ ModalInput::ModalInput()
     SDL_PumpEvents();
     SDL_Event mark{};
     mark.type = MarkType();
+    deferredBefore_ = DeferredInputCount();
     marked_ = mark.type != static_cast<Uint32>(-1) && SDL_PeepEvents(&mark, 1, SDL_ADDEVENT, 0, 0) == 1;
 }
 
@@ -75,6 +78,7 @@ ModalInput::~ModalInput()
     if (!marked_ || SDL_WasInit(SDL_INIT_VIDEO) == 0)
         return;
     SDL_PumpEvents();
+    ForgetDeferredInputAfter(deferredBefore_);
     std::vector<SDL_Event> kept = WithoutInputBehindMark(TakeQueue());
     if (!kept.empty())
         SDL_PeepEvents(kept.data(), static_cast<int>(kept.size()), SDL_ADDEVENT, 0, 0);

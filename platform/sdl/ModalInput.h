@@ -3,6 +3,8 @@
 // while it is open; the program reads it only once the box has closed.
 #pragma once
 
+#include <cstddef>
+
 namespace orvex {
 
 // While it lives a box is open: the keys, mouse buttons, moves and wheel
@@ -18,6 +20,8 @@ public:
 
 private:
     bool marked_ = false;
+    // Input set aside before the box (InputIntake.h) came before it too.
+    std::size_t deferredBefore_ = 0;
 };
 
 }  // namespace orvex

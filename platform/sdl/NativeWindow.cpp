@@ -103,6 +103,14 @@ HWND FindWindow(Uint32 windowId)
     return found == Windows().end() ? nullptr : found->second;
 }
 
+Uint32 WindowIdOfX11(unsigned long x11Window)
+{
+    for (const auto& [id, window] : Windows())
+        if (X11Of(SdlWindowOf(window)).window == x11Window)
+            return id;
+    return 0;
+}
+
 HWND AnyWindow() { return Windows().empty() ? nullptr : Windows().begin()->second; }
 
 SDL_Window* SdlWindowOf(HWND window) { return window && window->native ? window->native->sdl : nullptr; }

@@ -21,6 +21,8 @@ struct NativeWindow {
 // The window of an SDL window id, or null.
 HWND FindWindow(Uint32 windowId);
 
+// The SDL window id of the program's window that is the given X window, or 0.
+Uint32 WindowIdOfX11(unsigned long x11Window);
 // One of the program's windows, null when it has none.
 HWND AnyWindow();
 
