@@ -1,11 +1,13 @@
 #include "GLTexture.h"
 
+#include "MipmapLevels.h"
+#include "TaskBeside.h"
 #include "Teksturowanie.h"
 
 #include <GL/gl.h>
-#include <GL/glext.h>
 #include <GL/glu.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -51,12 +53,11 @@ bool IsPowerOfTwo(int value)
     return value > 0 && (value & (value - 1)) == 0;
 }
 
-// GL's own generation builds the levels on the GL's side, from the
-// picture as it is; it needs the picture to fit as a texture.
-bool CanGenerateMipmaps(const char* version, const Picture& picture)
+// The picture goes in as it is where the GL takes its size: within the
+// largest texture, and powers of two on both sides unless the context
+// takes any size.
+bool TakesPictureAsItIs(const char* version, const Picture& picture)
 {
-    if (!VersionAtLeast(version, 1, 4) && !HasExtension("GL_SGIS_generate_mipmap"))
-        return false;
     const bool powersOfTwo = IsPowerOfTwo(picture.width) && IsPowerOfTwo(picture.height);
     if (!powersOfTwo && !VersionAtLeast(version, 2, 0) &&
         !HasExtension("GL_ARB_texture_non_power_of_two"))
@@ -77,23 +78,53 @@ void SetTightUnpacking()
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
 }
 
+void UploadLevel(int level, LevelSize size, const std::uint32_t* pixels)
+{
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, size.width, size.height, 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, pixels);
+}
+
+// The box filter makes the levels below on a second thread while the GL
+// copies the picture in, both only reading it. A GL that copies in
+// software, as Mesa's llvmpipe does, spends longer on that copy into fresh
+// memory than the filter takes, so the levels add only their own, smaller
+// copies, where GL's own mipmap generation could start only after the
+// picture's copy. No GL call leaves this thread.
+std::string UploadPictureAndLowerLevels(const Picture& picture)
+{
+    LowerLevels levels(picture.width, picture.height);
+    bool made = false;
+    {
+        const TaskBeside filter([&levels, &made, &picture] {
+            made = levels.MakeFrom(picture.pixels.get());
+        });
+        UploadLevel(0, {picture.width, picture.height}, picture.pixels.get());
+    }
+    if (!made)
+        return PictureFaultText(PictureFault::OutOfMemory);
+    for (int level = 1; level <= levels.Count(); ++level)
+        UploadLevel(level, levels.SizeOf(level), levels.PixelsOf(level));
+    return {};
+}
+
+// gluBuild2DMipmaps scales the picture to sides the GL takes.
+std::string BuildScaledLevels(const Picture& picture)
+{
+    const GLint status = gluBuild2DMipmaps(GL_TEXTURE_2D, GL_RGBA8, picture.width, picture.height,
+                                           GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.get());
+    if (status != 0)
+        return reinterpret_cast<const char*>(gluErrorString(static_cast<GLenum>(status)));
+    return {};
+}
+
 // Fills the bound texture's levels; empty when done, otherwise why not.
 std::string UploadLevels(const char* version, const Picture& picture)
 {
     glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
     SetTightUnpacking();
-    std::string failure;
-    if (CanGenerateMipmaps(version, picture)) {
-        glTexParameteri(GL_TEXTURE_2D, GL_GENERATE_MIPMAP, GL_TRUE);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.width, picture.height, 0, GL_RGBA,
-                     GL_UNSIGNED_BYTE, picture.pixels.get());
-    } else {
-        const GLint status = gluBuild2DMipmaps(GL_TEXTURE_2D, GL_RGBA8, picture.width,
-                                               picture.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                                               picture.pixels.get());
-        if (status != 0)
-            failure = reinterpret_cast<const char*>(gluErrorString(static_cast<GLenum>(status)));
-    }
+    std::string failure = TakesPictureAsItIs(version, picture)
+                              ? UploadPictureAndLowerLevels(picture)
+                              : BuildScaledLevels(picture);
     glPopClientAttrib();
     const GLenum error = glGetError();
     if (failure.empty() && error != GL_NO_ERROR)

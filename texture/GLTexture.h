@@ -11,14 +11,22 @@ namespace orvex {
 /// makes it a mipmapped 2D texture of the context current on this thread:
 /// generates a name, binds it to GL_TEXTURE_2D, where it stays bound, sets
 /// linear magnification and trilinear minification, and fills every mipmap
-/// level with RGBA8 data. The levels come from GL's own mipmap generation
-/// where the context has it (OpenGL 1.4 or GL_SGIS_generate_mipmap, with
-/// non-power-of-two sizes from OpenGL 2.0 or GL_ARB_texture_non_power_of_two)
-/// and from gluBuild2DMipmaps otherwise, which scales the picture to a power
-/// of two within the largest texture size. The program's pixel unpacking
-/// settings are left as they were and do not apply to the upload. GL errors
-/// raised before the call are cleared, so that those of the upload can be
-/// told apart. Shows no box and writes nothing to stderr.
+/// level with RGBA8 data. Where the context takes the picture's size as it
+/// is (within the largest texture size, and powers of two on both sides
+/// unless it has OpenGL 2.0 or GL_ARB_texture_non_power_of_two), level 0 is
+/// the picture and each level below is the one above it through a 2 x 2 box
+/// filter, the same on every GL: its sides are halved, rounded down, down
+/// to 1 x 1, and each of its pixels is the mean of the 2 x 2 above it,
+/// channel by channel and alpha included, halves rounded up (where the
+/// level above is one pixel wide or high, of the pixels it has there; the
+/// last column or row of an odd side goes into no pixel below). The levels
+/// are filtered on a second thread, which makes no GL call, while the GL
+/// takes the picture. Otherwise gluBuild2DMipmaps makes the levels, scaling
+/// the picture to powers of two within the largest texture size. The
+/// program's pixel unpacking settings are left as they were and do not
+/// apply to the upload. GL errors raised before the call are cleared, so
+/// that those of the upload can be told apart. Shows no box and writes
+/// nothing to stderr.
 /// @param fileName the file, relative to the working folder or absolute
 /// @param reason when not null, receives why no texture was made
 /// @return the texture's name, or 0 when the file was refused or the GL

@@ -2,9 +2,13 @@
 #include "GLTexture.h"
 #include "GlTestSupport.h"
 #include "Orvex.h"
+#include "PngWriter.h"
+#include "ScratchFolder.h"
 #include "TextureTestSupport.h"
 
 #include <GL/gl.h>
+
+#include <filesystem>
 
 namespace {
 
@@ -79,6 +83,43 @@ TEST_F(GLTextureTest, MakesTheBoundMipmappedTextureWithTheFilesAlpha)
     EXPECT_EQ(minFilter, GL_LINEAR_MIPMAP_LINEAR);
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
     EXPECT_TRUE(dialogs.records.empty());
+    glDeleteTextures(1, &texture);
+}
+
+// Every level below the picture is the one above it through a 2 x 2 box
+// filter, alpha included; the picture's odd sides leave its last column
+// and its last row (white here) out of level 1.
+TEST_F(GLTextureTest, LevelsBelowAreBoxFilteredWithTheirAlpha)
+{
+    const std::uint32_t w = Rgba(255, 255, 255, 255);
+    Image picture;
+    picture.width = 5;
+    picture.height = 3;
+    picture.pixels = {
+        Rgba(0, 100, 200, 255), Rgba(4, 100, 200, 0), Rgba(40, 0, 0, 10),  Rgba(40, 0, 0, 10),  w,
+        Rgba(1, 101, 200, 255), Rgba(1, 100, 201, 0), Rgba(40, 0, 0, 12),  Rgba(41, 1, 0, 12),  w,
+        w,                      w,                    w,                   w,                   w,
+    };
+    const std::string folder = MakeScratchFolder("orvex-gltexture");
+    ASSERT_FALSE(folder.empty());
+    const std::string path = folder + "/levels.png";
+    ASSERT_TRUE(WriteBytes(path, EncodeRgbaPng(picture)));
+    std::string reason;
+    const unsigned texture = LoadGLTexture(path, &reason);
+    std::filesystem::remove_all(folder);
+    ASSERT_NE(texture, 0u) << reason;
+
+    int width = 0;
+    int height = 0;
+    EXPECT_EQ(LevelPixels(0, &width, &height), picture.pixels);
+    // Red 6, green 401, blue 801, alpha 510 over four; then 161, 1, 0, 44.
+    EXPECT_EQ(LevelPixels(1, &width, &height),
+              (std::vector<std::uint32_t>{Rgba(2, 100, 200, 128), Rgba(40, 0, 0, 11)}));
+    EXPECT_EQ(width, 2);
+    EXPECT_EQ(height, 1);
+    // One row: each pixel pairs with itself below, so the two are averaged.
+    EXPECT_EQ(LevelPixels(2, &width, &height), std::vector<std::uint32_t>{Rgba(21, 50, 100, 70)});
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
     glDeleteTextures(1, &texture);
 }
 
