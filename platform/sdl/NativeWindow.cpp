@@ -1,6 +1,7 @@
 #include "NativeWindow.h"
 
 #include "FrameExtents.h"
+#include "InputIntake.h"
 #include "X11Window.h"
 
 #include <X11/Xatom.h>
@@ -56,6 +57,8 @@ void Register(HWND window, SDL_Window* sdl)
 {
     window->native->sdl = sdl;
     Windows()[SDL_GetWindowID(sdl)] = window;
+    // From the first window on, before any input can flood it.
+    WatchInputIntake(X11Of(sdl).display);
 }
 
 void Unregister(HWND window)
