@@ -1,6 +1,8 @@
 #include "GLTexture.h"
 
 #include "MipmapLevels.h"
+#include "PictureFaults.h"
+#include "FileBytes.h"
 #include "TaskBeside.h"
 #include "Teksturowanie.h"
 
@@ -56,15 +58,15 @@ bool IsPowerOfTwo(int value)
 // The picture goes in as it is where the GL takes its size: within the
 // largest texture, and powers of two on both sides unless the context
 // takes any size.
-bool TakesPictureAsItIs(const char* version, const Picture& picture)
+bool TakesSizeAsItIs(const char* version, int width, int height)
 {
-    const bool powersOfTwo = IsPowerOfTwo(picture.width) && IsPowerOfTwo(picture.height);
+    const bool powersOfTwo = IsPowerOfTwo(width) && IsPowerOfTwo(height);
     if (!powersOfTwo && !VersionAtLeast(version, 2, 0) &&
         !HasExtension("GL_ARB_texture_non_power_of_two"))
         return false;
     GLint largest = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
-    return picture.width <= largest && picture.height <= largest;
+    return width <= largest && height <= largest;
 }
 
 // Rows of RGBA words are packed as the defaults read them.
@@ -117,14 +119,81 @@ std::string BuildScaledLevels(const Picture& picture)
     return {};
 }
 
-// Fills the bound texture's levels; empty when done, otherwise why not.
-std::string UploadLevels(const char* version, const Picture& picture)
+// Fills the bound texture's levels from the whole picture.
+std::string FillLevels(const char* version, const Picture& picture)
+{
+    if (picture.width == 0 || picture.height == 0)
+        return "the picture has no pixels";
+    return TakesSizeAsItIs(version, picture.width, picture.height) ? UploadPictureAndLowerLevels(picture)
+                                                                    : BuildScaledLevels(picture);
+}
+
+// What a second thread makes of the file while the GL makes the texture.
+struct Decoding {
+    Picture picture;
+    std::string failure;
+    bool loaded = false;
+    bool levelsMade = false;
+};
+
+// Throws nothing, for TaskBeside: a failure to allocate is a refusal.
+void DecodeAndFilter(const std::string& fileName, LevelSize size, LowerLevels& levels,
+                     Decoding& decoding) noexcept
+{
+    try {
+        decoding.loaded = LoadPicture(fileName, decoding.picture, &decoding.failure);
+    } catch (...) {
+        decoding.loaded = false;
+    }
+    if (decoding.loaded && decoding.picture.width == size.width && decoding.picture.height == size.height)
+        decoding.levelsMade = levels.MakeFrom(decoding.picture.pixels.get());
+}
+
+// The GL makes the texture's memory for the size the header gives (Mesa
+// zeroes it, which costs as much as copying the picture in) while a second
+// thread decodes the picture and filters the levels below it; then the
+// picture is copied into memory that is ready.
+std::string FillLevelsWhileDecoding(const char* version, const std::string& fileName, LevelSize size)
+{
+    LowerLevels levels(size.width, size.height);
+    Decoding decoding;
+    {
+        const TaskBeside decode([&] { DecodeAndFilter(fileName, size, levels, decoding); });
+        UploadLevel(0, size, nullptr);
+    }
+    if (!decoding.loaded)
+        return decoding.failure.empty() ? PictureFaultText(PictureFault::OutOfMemory) : decoding.failure;
+    const Picture& picture = decoding.picture;
+    // The file changed since its header was read.
+    if (picture.width != size.width || picture.height != size.height)
+        return FillLevels(version, picture);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.width, size.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    picture.pixels.get());
+    if (!decoding.levelsMade)
+        return PictureFaultText(PictureFault::OutOfMemory);
+    for (int level = 1; level <= levels.Count(); ++level)
+        UploadLevel(level, levels.SizeOf(level), levels.PixelsOf(level));
+    return {};
+}
+
+GLuint NewBoundTexture()
+{
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    return texture;
+}
+
+// Runs the filling with the pixel store it needs; empty when done,
+// otherwise why not, a GL error included.
+template <class Fill>
+std::string WithTightUnpacking(Fill fill)
 {
     glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
     SetTightUnpacking();
-    std::string failure = TakesPictureAsItIs(version, picture)
-                              ? UploadPictureAndLowerLevels(picture)
-                              : BuildScaledLevels(picture);
+    std::string failure = fill();
     glPopClientAttrib();
     const GLenum error = glGetError();
     if (failure.empty() && error != GL_NO_ERROR)
@@ -133,6 +202,19 @@ std::string UploadLevels(const char* version, const Picture& picture)
     return failure;
 }
 
+// The size the file's header gives, where our own readers read it.
+bool HeaderSize(const std::string& fileName, LevelSize& size)
+{
+    FileBytes bytes;
+    if (!bytes.Open(fileName))
+        return false;
+    const ByteView file = bytes.View();
+    const PictureFormat format = PictureFormatOf(fileName, file.At(0), file.Size());
+    return ReadPictureSize(file.At(0), file.Size(), format, size.width, size.height);
+}
+
+// A BMP or TGA in a size the GL takes as it is decodes beside the GL's
+// work; anything else is decoded first.
 GLuint MakeTexture(const std::string& fileName, std::string& failure)
 {
     const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
@@ -140,23 +222,30 @@ GLuint MakeTexture(const std::string& fileName, std::string& failure)
         failure = "no GL context is current";
         return 0;
     }
+    LevelSize size;
+    const bool sizeKnown = HeaderSize(fileName, size) &&
+                           TakesSizeAsItIs(version, size.width, size.height);
     Picture picture;
-    if (!LoadPicture(fileName, picture, &failure))
-        return 0;
-    if (picture.width == 0 || picture.height == 0) {
-        failure = "the picture has no pixels";
-        return 0;
+    if (!sizeKnown) {
+        if (!LoadPicture(fileName, picture, &failure))
+            return 0;
+        if (picture.width == 0 || picture.height == 0) {
+            failure = "the picture has no pixels";
+            return 0;
+        }
     }
     ClearErrors();
-    GLuint texture = 0;
-    glGenTextures(1, &texture);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    failure = UploadLevels(version, picture);
+    GLint before = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &before);
+    const GLuint texture = NewBoundTexture();
+    failure = WithTightUnpacking([&] {
+        return sizeKnown ? FillLevelsWhileDecoding(version, fileName, size) : FillLevels(version, picture);
+    });
     if (failure.empty())
         return texture;
+    // A picture refused after its header leaves the binding as it was.
     glDeleteTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(before));
     return 0;
 }
 

@@ -165,5 +165,19 @@ PictureStatus DecodePicture(const std::uint8_t* data, std::size_t size, PictureF
 PictureStatus DecodePicture(const std::uint8_t* data, std::size_t size, PictureFormat format,
                             Picture& picture, PictureAlpha alpha);
 
+/// The size a BMP's or TGA's header gives, read without decoding a pixel,
+/// for memory to be made ready while the picture decodes. DecodePicture
+/// gives this size when it accepts the file.
+/// @param data The file's bytes; only read, and not kept.
+/// @param size How many bytes data holds.
+/// @param format PictureFormat::Bmp or PictureFormat::Tga.
+/// @param width Receives the width on success; untouched on failure.
+/// @param height Receives the height on success; untouched on failure.
+/// @return True for a header the reader accepts, of at least one pixel and
+///         a size within the size policy; false otherwise, and for the
+///         other formats (DecodePicture then tells why it refuses a file).
+bool ReadPictureSize(const std::uint8_t* data, std::size_t size, PictureFormat format, int& width,
+                     int& height);
+
 }  // namespace orvex
 #pragma GCC visibility pop

@@ -1,6 +1,8 @@
 // One call from a file to a mipmapped GL texture, in a real context.
 #include "GLTexture.h"
 #include "GlTestSupport.h"
+// After GlTestSupport.h: its Rgb is a type, the pictures' a function.
+#include "BmpWriter.h"
 #include "Orvex.h"
 #include "PngWriter.h"
 #include "ScratchFolder.h"
@@ -44,6 +46,20 @@ GLint Bound()
     GLint bound = 0;
     glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
     return bound;
+}
+
+// The texture of the bytes, written as a file of that name in a folder of
+// its own, which goes again.
+unsigned LoadWrittenFile(const std::string& name, const Bytes& bytes, std::string& reason)
+{
+    const std::string folder = MakeScratchFolder("orvex-gltexture");
+    if (folder.empty() || !WriteBytes(folder + "/" + name, bytes)) {
+        reason = "the test could not write " + name;
+        return 0;
+    }
+    const unsigned texture = LoadGLTexture(folder + "/" + name, &reason);
+    std::filesystem::remove_all(folder);
+    return texture;
 }
 
 class GLTextureTest : public ::testing::Test {
@@ -100,13 +116,8 @@ TEST_F(GLTextureTest, LevelsBelowAreBoxFilteredWithTheirAlpha)
         Rgba(1, 101, 200, 255), Rgba(1, 100, 201, 0), Rgba(40, 0, 0, 12),  Rgba(41, 1, 0, 12),  w,
         w,                      w,                    w,                   w,                   w,
     };
-    const std::string folder = MakeScratchFolder("orvex-gltexture");
-    ASSERT_FALSE(folder.empty());
-    const std::string path = folder + "/levels.png";
-    ASSERT_TRUE(WriteBytes(path, EncodeRgbaPng(picture)));
     std::string reason;
-    const unsigned texture = LoadGLTexture(path, &reason);
-    std::filesystem::remove_all(folder);
+    const unsigned texture = LoadWrittenFile("levels.png", EncodeRgbaPng(picture), reason);
     ASSERT_NE(texture, 0u) << reason;
 
     int width = 0;
@@ -146,18 +157,63 @@ TEST_F(GLTextureTest, IgnoresAndKeepsTheProgramsUnpacking)
     glDeleteTextures(1, &texture);
 }
 
-// No name is left behind, the binding is as it was, and no box is shown.
+// A BMP's texture memory is made from its header while the pixels decode:
+// the same levels as from any other file.
+TEST_F(GLTextureTest, BmpLevelsAreTheBoxFilteredPicture)
+{
+    Image picture;
+    picture.width = 3;
+    picture.height = 2;
+    picture.pixels = {Rgba(0, 0, 0, 255),     Rgba(10, 20, 30, 255), Rgba(255, 0, 0, 255),
+                      Rgba(2, 4, 6, 255),     Rgba(12, 22, 31, 255), Rgba(0, 255, 0, 255)};
+    std::string reason;
+    const unsigned texture = LoadWrittenFile("levels.bmp", EncodeBmp(picture, BmpVariant{}), reason);
+    ASSERT_NE(texture, 0u) << reason;
+
+    int width = 0;
+    int height = 0;
+    EXPECT_EQ(LevelPixels(0, &width, &height), picture.pixels);
+    // Red 24 over four rounds to 6, green 46 to 12 (11.5 up), blue 67 to 17.
+    EXPECT_EQ(LevelPixels(1, &width, &height), std::vector<std::uint32_t>{Rgba(6, 12, 17, 255)});
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    glDeleteTextures(1, &texture);
+}
+
+// No name is left behind, the binding is as it was, and no box is shown:
+// for a file refused at once, and for one whose header is whole but whose
+// pixels are cut short, refused only once the GL has made its texture.
 TEST_F(GLTextureTest, RefusedFileGivesZeroAndTheReason)
 {
-    GLuint before = 0;
-    glGenTextures(1, &before);
-    glBindTexture(GL_TEXTURE_2D, before);
-    std::string reason;
-    EXPECT_EQ(LoadGLTexture("/nonexistent-orvex/t.png", &reason), 0u);
-    EXPECT_EQ(reason, "no such file");
-    EXPECT_EQ(Bound(), static_cast<GLint>(before));
+    Image picture;
+    picture.width = 64;
+    picture.height = 64;
+    picture.pixels.assign(64 * 64, Rgba(1, 2, 3, 255));
+    Bytes cut = EncodeBmp(picture, BmpVariant{});
+    cut.resize(cut.size() / 2);
+    const std::string folder = MakeScratchFolder("orvex-gltexture");
+    ASSERT_FALSE(folder.empty());
+    ASSERT_TRUE(WriteBytes(folder + "/cut.bmp", cut));
+    struct Case {
+        std::string path;
+        const char* reason;
+    };
+    const Case cases[] = {{"/nonexistent-orvex/t.png", "no such file"},
+                          {folder + "/cut.bmp", "truncated pixel data"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        GLuint before = 0;
+        glGenTextures(1, &before);
+        glBindTexture(GL_TEXTURE_2D, before);
+        std::string reason;
+        EXPECT_EQ(LoadGLTexture(c.path, &reason), 0u);
+        EXPECT_EQ(reason, c.reason);
+        EXPECT_EQ(Bound(), static_cast<GLint>(before));
+        // The name the GL gives next, made for the refused picture, is none.
+        EXPECT_FALSE(glIsTexture(before + 1));
+        glDeleteTextures(1, &before);
+    }
+    std::filesystem::remove_all(folder);
     EXPECT_TRUE(dialogs.records.empty());
-    glDeleteTextures(1, &before);
 }
 
 }  // namespace

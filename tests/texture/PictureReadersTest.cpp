@@ -224,6 +224,45 @@ TEST(PictureFormat, BytesAgreeWithTheNameForEveryTestPicture)
     }
 }
 
+// The header alone gives the size the decode gives, for our own readers'
+// formats; not for the others, nor for an empty picture, a cut header or a
+// size outside the policy.
+TEST(PictureSize, HeadersGiveTheDecodedSize)
+{
+    int read = 0;
+    for (const TestPicture& picture : TestPictures()) {
+        SCOPED_TRACE(picture.fileName);
+        const PictureFormat format = PictureFormatOf(picture.fileName, picture.bytes.data(), picture.bytes.size());
+        int width = -1;
+        int height = -1;
+        const bool known = ReadPictureSize(picture.bytes.data(), picture.bytes.size(), format, width, height);
+        // A picture without pixels has no memory to make ready.
+        const bool empty = picture.expected.width == 0 || picture.expected.height == 0;
+        if ((format != PictureFormat::Bmp && format != PictureFormat::Tga) || empty) {
+            EXPECT_FALSE(known);
+            continue;
+        }
+        ASSERT_TRUE(known);
+        EXPECT_EQ(width, picture.expected.width);
+        EXPECT_EQ(height, picture.expected.height);
+        ++read;
+    }
+    EXPECT_GT(read, 20);
+
+    Bytes bmp = TestPictures().front().bytes;
+    ASSERT_EQ(PictureFormatOfBytes(bmp.data(), bmp.size()), PictureFormat::Bmp);
+    int width = -1;
+    int height = -1;
+    EXPECT_FALSE(ReadPictureSize(bmp.data(), 10, PictureFormat::Bmp, width, height));
+    // 70,000 wide, more than the longest side the policy takes.
+    bmp[18] = 0x70;
+    bmp[19] = 0x11;
+    bmp[20] = 0x01;
+    bmp[21] = 0x00;
+    EXPECT_FALSE(ReadPictureSize(bmp.data(), bmp.size(), PictureFormat::Bmp, width, height));
+    EXPECT_EQ(width, -1);
+}
+
 TEST(PictureFormat, TooShortForASignatureIsUnknown)
 {
     const std::uint8_t start = 0xFF;
