@@ -21,7 +21,9 @@ namespace orvex {
 /// level above is one pixel wide or high, of the pixels it has there; the
 /// last column or row of an odd side goes into no pixel below). The levels
 /// are filtered on a second thread, which makes no GL call, while the GL
-/// takes the picture. Otherwise gluBuild2DMipmaps makes the levels, scaling
+/// takes the picture; for a BMP or TGA that thread also decodes it while
+/// the GL makes the texture's memory from the size its header gives.
+/// Otherwise gluBuild2DMipmaps makes the levels, scaling
 /// the picture to powers of two within the largest texture size. The
 /// program's pixel unpacking settings are left as they were and do not
 /// apply to the upload. GL errors raised before the call are cleared, so
@@ -30,7 +32,8 @@ namespace orvex {
 /// @param fileName the file, relative to the working folder or absolute
 /// @param reason when not null, receives why no texture was made
 /// @return the texture's name, or 0 when the file was refused or the GL
-///         could not make the texture (then no name is left behind)
+///         could not make the texture (then no name is left behind, and
+///         the binding is as it was)
 unsigned int LoadGLTexture(const std::string& fileName, std::string* reason = nullptr);
 
 }  // namespace orvex
