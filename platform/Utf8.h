@@ -1,4 +1,5 @@
-// Reading UTF-8 text one code point at a time, and as UTF-16.
+// Reading UTF-8 text one code point at a time, and as UTF-16; writing one
+// code point.
 #pragma once
 
 #include <cstddef>
@@ -20,5 +21,8 @@ char32_t NextCodePoint(std::string_view text, std::size_t& at);
 // outside the Basic Multilingual Plane; ill-formed parts as NextCodePoint
 // reads them.
 std::u16string Utf16FromUtf8(std::string_view text);
+
+// The one to four bytes of a code point up to U+10FFFF that is no surrogate.
+std::string Utf8FromCodePoint(char32_t code);
 
 }  // namespace orvex

@@ -1,6 +1,15 @@
 #include "FilePicture.h"
 
+#include "UnreadableFile.h"
+
 namespace orvex {
+
+std::string OpenFileBytes(FileBytes& bytes, const std::string& fileName)
+{
+    if (bytes.Open(fileName))
+        return {};
+    return bytes.OutOfMemory() ? PictureFaultText(PictureFault::OutOfMemory) : WhyUnreadable(fileName);
+}
 
 PictureStatus DecodeFileBytes(const FileBytes& bytes, PictureFormat format, PictureAlpha alpha,
                               Picture& picture)

@@ -5,7 +5,13 @@
 #include "FileBytes.h"
 #include "PictureReaders.h"
 
+#include <string>
+
 namespace orvex {
+
+// Opens fileName's bytes for DecodeFileBytes: empty when they are open,
+// otherwise why not.
+std::string OpenFileBytes(FileBytes& bytes, const std::string& fileName);
 
 // Decodes the bytes as the given format, with the alpha asked for. A file cut short while it was
 // decoded is refused as truncated pixel data, whatever the reader made of

@@ -1,10 +1,9 @@
 #include "GLTexture.h"
 
+#include "FilePicture.h"
 #include "MipmapLevels.h"
 #include "PictureFaults.h"
-#include "FileBytes.h"
 #include "TaskBeside.h"
-#include "Teksturowanie.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>
@@ -86,6 +85,16 @@ void UploadLevel(int level, LevelSize size, const std::uint32_t* pixels)
                  GL_UNSIGNED_BYTE, pixels);
 }
 
+// The levels below the picture, once the filter has made them.
+std::string UploadLowerLevels(const LowerLevels& levels, bool made)
+{
+    if (!made)
+        return PictureFaultText(PictureFault::OutOfMemory);
+    for (int level = 1; level <= levels.Count(); ++level)
+        UploadLevel(level, levels.SizeOf(level), levels.PixelsOf(level));
+    return {};
+}
+
 // The box filter makes the levels below on a second thread while the GL
 // copies the picture in, both only reading it. A GL that copies in
 // software, as Mesa's llvmpipe does, spends longer on that copy into fresh
@@ -102,11 +111,7 @@ std::string UploadPictureAndLowerLevels(const Picture& picture)
         });
         UploadLevel(0, {picture.width, picture.height}, picture.pixels.get());
     }
-    if (!made)
-        return PictureFaultText(PictureFault::OutOfMemory);
-    for (int level = 1; level <= levels.Count(); ++level)
-        UploadLevel(level, levels.SizeOf(level), levels.PixelsOf(level));
-    return {};
+    return UploadLowerLevels(levels, made);
 }
 
 // gluBuild2DMipmaps scales the picture to sides the GL takes.
@@ -132,20 +137,23 @@ std::string FillLevels(const char* version, const Picture& picture)
 struct Decoding {
     Picture picture;
     std::string failure;
-    bool loaded = false;
+    bool decoded = false;
     bool levelsMade = false;
 };
 
 // Throws nothing, for TaskBeside: a failure to allocate is a refusal.
-void DecodeAndFilter(const std::string& fileName, LevelSize size, LowerLevels& levels,
+void DecodeAndFilter(const FileBytes& bytes, PictureFormat format, LevelSize size, LowerLevels& levels,
                      Decoding& decoding) noexcept
 {
     try {
-        decoding.loaded = LoadPicture(fileName, decoding.picture, &decoding.failure);
+        const PictureStatus status = DecodeFileBytes(bytes, format, PictureAlpha::FromFile, decoding.picture);
+        decoding.decoded = status.Ok();
+        if (!decoding.decoded)
+            decoding.failure = status.reason;
     } catch (...) {
-        decoding.loaded = false;
+        decoding.decoded = false;
     }
-    if (decoding.loaded && decoding.picture.width == size.width && decoding.picture.height == size.height)
+    if (decoding.decoded && decoding.picture.width == size.width && decoding.picture.height == size.height)
         decoding.levelsMade = levels.MakeFrom(decoding.picture.pixels.get());
 }
 
@@ -153,27 +161,24 @@ void DecodeAndFilter(const std::string& fileName, LevelSize size, LowerLevels& l
 // zeroes it, which costs as much as copying the picture in) while a second
 // thread decodes the picture and filters the levels below it; then the
 // picture is copied into memory that is ready.
-std::string FillLevelsWhileDecoding(const char* version, const std::string& fileName, LevelSize size)
+std::string FillLevelsWhileDecoding(const char* version, const FileBytes& bytes, PictureFormat format,
+                                    LevelSize size)
 {
     LowerLevels levels(size.width, size.height);
     Decoding decoding;
     {
-        const TaskBeside decode([&] { DecodeAndFilter(fileName, size, levels, decoding); });
+        const TaskBeside decode([&] { DecodeAndFilter(bytes, format, size, levels, decoding); });
         UploadLevel(0, size, nullptr);
     }
-    if (!decoding.loaded)
+    if (!decoding.decoded)
         return decoding.failure.empty() ? PictureFaultText(PictureFault::OutOfMemory) : decoding.failure;
     const Picture& picture = decoding.picture;
-    // The file changed since its header was read.
+    // The mapped header changed under the decode: the file was rewritten.
     if (picture.width != size.width || picture.height != size.height)
         return FillLevels(version, picture);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.width, size.height, GL_RGBA, GL_UNSIGNED_BYTE,
                     picture.pixels.get());
-    if (!decoding.levelsMade)
-        return PictureFaultText(PictureFault::OutOfMemory);
-    for (int level = 1; level <= levels.Count(); ++level)
-        UploadLevel(level, levels.SizeOf(level), levels.PixelsOf(level));
-    return {};
+    return UploadLowerLevels(levels, decoding.levelsMade);
 }
 
 GLuint NewBoundTexture()
@@ -202,17 +207,6 @@ std::string WithTightUnpacking(Fill fill)
     return failure;
 }
 
-// The size the file's header gives, where our own readers read it.
-bool HeaderSize(const std::string& fileName, LevelSize& size)
-{
-    FileBytes bytes;
-    if (!bytes.Open(fileName))
-        return false;
-    const ByteView file = bytes.View();
-    const PictureFormat format = PictureFormatOf(fileName, file.At(0), file.Size());
-    return ReadPictureSize(file.At(0), file.Size(), format, size.width, size.height);
-}
-
 // A BMP or TGA in a size the GL takes as it is decodes beside the GL's
 // work; anything else is decoded first.
 GLuint MakeTexture(const std::string& fileName, std::string& failure)
@@ -222,12 +216,21 @@ GLuint MakeTexture(const std::string& fileName, std::string& failure)
         failure = "no GL context is current";
         return 0;
     }
+    // The file is opened once: its header and its pixels are read from the
+    // same bytes, as LoadPicture reads them.
+    FileBytes bytes;
+    failure = OpenFileBytes(bytes, fileName);
+    if (!failure.empty())
+        return 0;
+    const ByteView file = bytes.View();
+    const PictureFormat format = PictureFormatOf(fileName, file.At(0), file.Size());
     LevelSize size;
-    const bool sizeKnown = HeaderSize(fileName, size) &&
+    const bool sizeKnown = ReadPictureSize(file.At(0), file.Size(), format, size.width, size.height) &&
                            TakesSizeAsItIs(version, size.width, size.height);
     Picture picture;
     if (!sizeKnown) {
-        if (!LoadPicture(fileName, picture, &failure))
+        failure = DecodeFileBytes(bytes, format, PictureAlpha::FromFile, picture).reason;
+        if (!failure.empty())
             return 0;
         if (picture.width == 0 || picture.height == 0) {
             failure = "the picture has no pixels";
@@ -239,7 +242,7 @@ GLuint MakeTexture(const std::string& fileName, std::string& failure)
     glGetIntegerv(GL_TEXTURE_BINDING_2D, &before);
     const GLuint texture = NewBoundTexture();
     failure = WithTightUnpacking([&] {
-        return sizeKnown ? FillLevelsWhileDecoding(version, fileName, size) : FillLevels(version, picture);
+        return sizeKnown ? FillLevelsWhileDecoding(version, bytes, format, size) : FillLevels(version, picture);
     });
     if (failure.empty())
         return texture;

@@ -3,7 +3,6 @@
 #include "Dialogs.h"
 #include "FileBytes.h"
 #include "FilePicture.h"
-#include "UnreadableFile.h"
 
 #include <cstdio>
 
@@ -15,9 +14,8 @@ namespace {
 std::string ReadPicture(const std::string& fileName, PictureAlpha alpha, Picture& picture)
 {
     FileBytes bytes;
-    if (!bytes.Open(fileName))
-        return bytes.OutOfMemory() ? PictureFaultText(PictureFault::OutOfMemory)
-                                   : WhyUnreadable(fileName);
+    if (std::string failure = OpenFileBytes(bytes, fileName); !failure.empty())
+        return failure;
     const ByteView file = bytes.View();
     const PictureFormat format = PictureFormatOf(fileName, file.At(0), file.Size());
     return DecodeFileBytes(bytes, format, alpha, picture).reason;

@@ -101,7 +101,10 @@ Bool ConvertAndTake(Display* display, XEvent* event, xEvent* wire)
     return False;
 }
 
-// The key event is made here rather than given to SDL.
+// A key that SDL holds has its presses made by SDL until its release.
+bool PressMayBeMadeHere(unsigned key) { return heldHere[key] || !heldBySdl[key]; }
+
+// The key event is to be made here rather than given to SDL.
 bool MadeHere(XEvent& event)
 {
     if (!IsKey(event))
@@ -109,7 +112,7 @@ bool MadeHere(XEvent& event)
     const unsigned key = event.xkey.keycode & 0xff;
     if (event.type == KeyRelease)
         return heldHere[key];
-    return heldHere[key] || (!heldBySdl[key] && IsOwnKeyPress(event.xkey));
+    return PressMayBeMadeHere(key) && (heldHere[key] || IsOwnKeyPress(event.xkey));
 }
 
 // A release that the same key's press follows within a millisecond or
@@ -123,25 +126,34 @@ bool RepeatFollows(const XEvent& release)
            next.xkey.time - release.xkey.time < 2;
 }
 
-void MakeKeyEvent(XEvent& event)
+// Makes the front event into SDL's events when it is one made here, as
+// MadeHere tells, translating a press once; false when it is SDL's.
+bool MakeFrontHere()
 {
+    XEvent& event = deferred.front();
+    if (!IsKey(event))
+        return false;
     const unsigned key = event.xkey.keycode & 0xff;
-    if (event.type == KeyPress) {
-        PushOwnKeyPress(event.xkey, heldHere[key]);
-        heldHere[key] = true;
-    } else if (!RepeatFollows(event)) {
-        PushOwnKeyRelease(event.xkey);
-        heldHere[key] = false;
+    if (event.type == KeyRelease) {
+        if (!heldHere[key])
+            return false;
+        if (!RepeatFollows(event)) {
+            PushOwnKeyRelease(event.xkey);
+            heldHere[key] = false;
+        }
+        return true;
     }
+    if (!PressMayBeMadeHere(key) || !PushOwnKeyPress(event.xkey, heldHere[key]))
+        return false;
+    heldHere[key] = true;
+    return true;
 }
 
 // The keys at the front that are made here go to SDL's queue at once.
 void MakeLeadingKeys()
 {
-    for (int made = 0; made < kMostQueued && !deferred.empty() && MadeHere(deferred.front()); ++made) {
-        MakeKeyEvent(deferred.front());
+    for (int made = 0; made < kMostQueued && !deferred.empty() && MakeFrontHere(); ++made)
         deferred.pop_front();
-    }
 }
 
 // The events up to the next key made here go back to Xlib, in order: each

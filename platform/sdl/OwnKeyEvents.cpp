@@ -1,6 +1,7 @@
 #include "OwnKeyEvents.h"
 
 #include "NativeWindow.h"
+#include "Utf8.h"
 
 #include <SDL.h>
 
@@ -81,25 +82,6 @@ KeySym LookUp(XKeyEvent& event, bool& control)
 // Keyboard functions, cursor and function keys, modifiers: no character.
 bool IsFunctionSymbol(KeySym symbol) { return (symbol & ~KeySym{0xff}) == 0xff00; }
 
-void EncodeUtf8(char32_t c, char* out)
-{
-    if (c < 0x80) {
-        out[0] = static_cast<char>(c);
-    } else if (c < 0x800) {
-        out[0] = static_cast<char>(0xC0 | (c >> 6));
-        out[1] = static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out[0] = static_cast<char>(0xE0 | (c >> 12));
-        out[1] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out[2] = static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out[0] = static_cast<char>(0xF0 | (c >> 18));
-        out[1] = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out[2] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out[3] = static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
 Translation Translate(XKeyEvent& event)
 {
     Translation translation;
@@ -119,7 +101,8 @@ Translation Translate(XKeyEvent& event)
         // Other symbols are typed through SDL's input method.
         if (character == 0)
             return translation;
-        EncodeUtf8(character, translation.text);
+        const std::string typed = Utf8FromCodePoint(character);
+        typed.copy(translation.text, sizeof translation.text - 1);
     }
     translation.own = true;
     return translation;
@@ -142,17 +125,20 @@ void PushKey(Uint32 type, const XKeyEvent& event, const Translation& translation
 
 bool IsOwnKeyPress(XKeyEvent& press) { return Translate(press).own; }
 
-void PushOwnKeyPress(XKeyEvent& press, bool repeat)
+bool PushOwnKeyPress(XKeyEvent& press, bool repeat)
 {
     const Translation translation = Translate(press);
+    if (!translation.own && !repeat)
+        return false;
     PushKey(SDL_KEYDOWN, press, translation, repeat);
     if (translation.text[0] == '\0' || SDL_EventState(SDL_TEXTINPUT, SDL_QUERY) != SDL_ENABLE)
-        return;
+        return true;
     SDL_Event text{};
     text.text.type = SDL_TEXTINPUT;
     text.text.windowID = WindowIdOfX11(press.window);
     std::memcpy(text.text.text, translation.text, sizeof translation.text);
     SDL_PushEvent(&text);
+    return true;
 }
 
 void PushOwnKeyRelease(XKeyEvent& release) { PushKey(SDL_KEYUP, release, Translate(release), false); }

@@ -15,8 +15,10 @@ namespace orvex {
 // The press is one made here (its release then is too).
 bool IsOwnKeyPress(XKeyEvent& press);
 
-// Queue SDL's events for the key, behind what SDL's queue holds now.
-void PushOwnKeyPress(XKeyEvent& press, bool repeat);
+// Queue SDL's events for the key, behind what SDL's queue holds now. A
+// press is queued when it is one made here, or a repeat of a key held
+// here; false when nothing was queued.
+bool PushOwnKeyPress(XKeyEvent& press, bool repeat);
 void PushOwnKeyRelease(XKeyEvent& release);
 
 }  // namespace orvex
