@@ -1,6 +1,7 @@
 // The window system's side of a form's size limit, in drawable pixels.
 #include "WindowSystem.h"
 
+#include "EndDeadline.h"
 #include "NativeWindow.h"
 #include "PixelScale.h"
 #include "X11Window.h"
@@ -38,6 +39,7 @@ void CurrentNativeClientSize(HWND window, int& width, int& height)
     unsigned h = 0;
     unsigned border = 0;
     unsigned depth = 0;
+    DisplayWork asking;
     if (XGetGeometry(x11.display, x11.window, &root, &x, &y, &w, &h, &border, &depth)) {
         width = static_cast<int>(w);
         height = static_cast<int>(h);

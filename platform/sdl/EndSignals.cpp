@@ -1,6 +1,7 @@
 #include "EndSignals.h"
 
 #include "BoxSignals.h"
+#include "EndDeadline.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -31,6 +32,7 @@ void OnEndSignal(int)
 {
     const int savedErrno = errno;
     signalled.store(1);
+    NoteEndRequest();
     CloseBoxOnEndSignal();
     const int fd = wakeWrite.load();
     if (fd >= 0) {

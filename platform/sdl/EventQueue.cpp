@@ -1,5 +1,6 @@
 #include "EventQueue.h"
 
+#include "EndDeadline.h"
 #include "EndSignals.h"
 #include "InputIntake.h"
 #include "InputWait.h"
@@ -127,6 +128,7 @@ bool TakeFromSdl(SDL_Event& event)
 
 void PumpEvents()
 {
+    DisplayWork pumping;
     ReturnDeferredInput();
     SDL_PumpEvents();
 }

@@ -1,6 +1,7 @@
 // The GL surface through SDL: the pixel format becomes SDL's attributes,
 // which the window's visual is chosen by when the window is created anew;
 // the X errors of each step fail that step.
+#include "EndDeadline.h"
 #include "NativeWindow.h"
 #include "XErrorTrap.h"
 
@@ -83,13 +84,21 @@ bool MakeNativeContextCurrent(HWND window, HGLRC context)
 
 bool ReleaseNativeContext() { return SDL_GL_MakeCurrent(nullptr, nullptr) == 0; }
 
-void DeleteNativeContext(HGLRC context) { SDL_GL_DeleteContext(ContextOf(context)); }
+void DeleteNativeContext(HGLRC context)
+{
+    DisplayWork freeing;
+    SDL_GL_DeleteContext(ContextOf(context));
+}
 
 bool NativeContextIsCurrent(HGLRC context) { return SDL_GL_GetCurrentContext() == ContextOf(context); }
 
 bool DrawsToNativeWindow(HWND window) { return SDL_GL_GetCurrentWindow() == window->native->sdl; }
 
-void SwapNativeBuffers(HWND window) { SDL_GL_SwapWindow(window->native->sdl); }
+void SwapNativeBuffers(HWND window)
+{
+    DisplayWork swapping;
+    SDL_GL_SwapWindow(window->native->sdl);
+}
 
 bool SetNativeSwapInterval(int interval) { return SDL_GL_SetSwapInterval(interval) == 0; }
 

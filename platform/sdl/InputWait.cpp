@@ -1,5 +1,6 @@
 #include "InputWait.h"
 
+#include "EndDeadline.h"
 #include "EndSignals.h"
 #include "InputIntake.h"
 #include "NativeWindow.h"
@@ -31,14 +32,20 @@ int SleepLimit(int timeoutMs, bool watched)
     return timeoutMs < 0 || timeoutMs > kSliceMs ? kSliceMs : timeoutMs;
 }
 
+// Sends what is buffered (the server answers only what it has seen) and
+// finds events that Xlib has read already, which poll cannot see.
+bool InputAlreadyRead(Display* display)
+{
+    DisplayWork reading;
+    return XEventsQueued(display, QueuedAfterFlush) > 0 || DeferredInputWaiting();
+}
+
 }  // namespace
 
 void WaitForInput(int timeoutMs)
 {
     Display* display = WatchedConnection();
-    // Sends what is buffered (the server answers only what it has seen)
-    // and finds events that Xlib has read already, which poll cannot see.
-    if (display && (XEventsQueued(display, QueuedAfterFlush) > 0 || DeferredInputWaiting()))
+    if (display && InputAlreadyRead(display))
         return;
     pollfd fds[2];
     nfds_t count = 0;

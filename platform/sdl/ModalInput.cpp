@@ -1,5 +1,6 @@
 #include "ModalInput.h"
 
+#include "EndDeadline.h"
 #include "InputIntake.h"
 
 #include <SDL.h>
@@ -66,7 +67,10 @@ ModalInput::ModalInput()
     if (SDL_WasInit(SDL_INIT_VIDEO) == 0)
         return;
     // Whatever the window system has sent so far came before the box.
-    SDL_PumpEvents();
+    {
+        DisplayWork pumping;
+        SDL_PumpEvents();
+    }
     SDL_Event mark{};
     mark.type = MarkType();
     deferredBefore_ = DeferredInputCount();
@@ -77,7 +81,10 @@ ModalInput::~ModalInput()
 {
     if (!marked_ || SDL_WasInit(SDL_INIT_VIDEO) == 0)
         return;
-    SDL_PumpEvents();
+    {
+        DisplayWork pumping;
+        SDL_PumpEvents();
+    }
     ForgetDeferredInputAfter(deferredBefore_);
     std::vector<SDL_Event> kept = WithoutInputBehindMark(TakeQueue());
     if (!kept.empty())

@@ -1,5 +1,6 @@
 #include "NativeWindow.h"
 
+#include "EndDeadline.h"
 #include "FrameExtents.h"
 #include "InputIntake.h"
 #include "X11Window.h"
@@ -65,6 +66,7 @@ void Unregister(HWND window)
 {
     SDL_Window* sdl = window->native->sdl;
     Windows().erase(SDL_GetWindowID(sdl));
+    DisplayWork freeing;
     SDL_DestroyWindow(sdl);
     window->native->sdl = nullptr;
 }

@@ -29,11 +29,14 @@
 //    here, SDL's handlers off (EndSignals.cpp): a flag that the loop takes
 //    before any other message, however long SDL's queue, and a self-pipe
 //    that wakes the loop's sleep, a poll on the X connection
-//    (InputWait.cpp).
-//  - Input floods in bounded memory: what Xlib queues is watched as it is
-//    read (InputIntake.cpp); input past 128 queued events is dropped in
-//    press and release pairs, and all input once the program is asked to
-//    end.
+//    (InputWait.cpp). A request that a backlog in Xlib holds up for over
+//    750 ms ends the program at once (EndDeadline.cpp).
+//  - Input floods in bounded memory and in order: what Xlib queues is
+//    watched as it is read (InputIntake.cpp); input past 128 queued events
+//    is set aside and goes on once Xlib's queue is worked off, the common
+//    keys straight to SDL's queue (OwnKeyEvents.cpp); past 65,536 set
+//    aside presses are dropped with their releases, and all input once
+//    the program is asked to end.
 //  - Message boxes (MessageBox.cpp): SDL's box, which runs in a helper
 //    process forked for it. The program's input meanwhile is dropped when
 //    the box closes (ModalInput.cpp); a request to end closes the box and
@@ -61,6 +64,7 @@
 #include "WindowSystem.h"
 
 #include "DisplayLoss.h"
+#include "EndDeadline.h"
 #include "EndSignals.h"
 #include "VideoStart.h"
 
@@ -109,6 +113,7 @@ bool StartWindowSystem(const std::string& title, std::string& reason)
         return false;
     }
     CatchEndSignals();
+    StartEndDeadline(title);
     // Typed text comes as SDL_TEXTINPUT, for the forms' WM_CHAR.
     SDL_StartTextInput();
     return true;
@@ -125,10 +130,14 @@ void BeginWindowSystemStop()
 void StopWindowSystem()
 {
     BeginWindowSystemStop();
-    SDL_Quit();
+    {
+        DisplayWork closing;
+        SDL_Quit();
+    }
     XSetErrorHandler(handlerBeforeStop);
     stopping = false;
     ReleaseEndSignals();
+    StopEndDeadline();
 }
 
 }  // namespace orvex

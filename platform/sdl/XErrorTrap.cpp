@@ -1,5 +1,6 @@
 #include "XErrorTrap.h"
 
+#include "EndDeadline.h"
 #include "X11Window.h"
 
 namespace orvex {
@@ -15,6 +16,12 @@ int CountError(Display*, XErrorEvent*)
     return 0;
 }
 
+void Sync(Display* display)
+{
+    DisplayWork waiting;
+    XSync(display, False);
+}
+
 }  // namespace
 
 XErrorTrap::XErrorTrap(SDL_Window* window) : display_(X11Of(window).display)
@@ -22,7 +29,7 @@ XErrorTrap::XErrorTrap(SDL_Window* window) : display_(X11Of(window).display)
     if (!display_)
         return;
     // Errors of earlier requests are not this step's.
-    XSync(display_, False);
+    Sync(display_);
     caught = 0;
     previous = XSetErrorHandler(CountError);
 }
@@ -31,14 +38,14 @@ XErrorTrap::~XErrorTrap()
 {
     if (!display_)
         return;
-    XSync(display_, False);
+    Sync(display_);
     XSetErrorHandler(previous);
 }
 
 bool XErrorTrap::Caught()
 {
     if (display_)
-        XSync(display_, False);
+        Sync(display_);
     return caught > 0;
 }
 
