@@ -9,8 +9,9 @@
 #include <cstdint>
 #include <cstring>
 #include <ctime>
-#include <system_error>
+#include <exception>
 #include <thread>
+#include <utility>
 
 namespace orvex {
 
@@ -29,7 +30,9 @@ std::atomic<bool> stopping{false};
 static_assert(std::atomic<std::int64_t>::is_always_lock_free, "the signal handler needs lock-free atomics");
 
 sem_t posted;
-std::thread watcher;
+// On the heap: an exit() while the thread runs (a library's error handler)
+// must not find a joinable std::thread among the static destructors.
+std::thread* watcher = nullptr;
 
 // Filled before the thread starts: the thread only reads it.
 char message[256];
@@ -104,8 +107,8 @@ void StartEndDeadline(const std::string& title)
     if (sem_init(&posted, 0, 0) != 0)
         return;
     try {
-        watcher = std::thread(Watch);
-    } catch (const std::system_error&) {
+        watcher = new std::thread(Watch);
+    } catch (const std::exception&) {
         // Without the thread a request still ends the program, unbounded.
         sem_destroy(&posted);
         return;
@@ -119,7 +122,8 @@ void StopEndDeadline()
         return;
     stopping.store(true);
     sem_post(&posted);
-    watcher.join();
+    watcher->join();
+    delete std::exchange(watcher, nullptr);
     sem_destroy(&posted);
 }
 
