@@ -5,9 +5,10 @@
 // 1.9 million events, which Xlib reads at 0.7 us each before the call
 // returns, only to drop them. Past the deadline a thread of this file's
 // ends the program at once, status 0, with a line on stderr, as soon as the
-// GUI thread is in such display work, never while it runs the program's
-// own code: what the program's handlers have not done yet is left undone,
-// and the server frees the windows and contexts of the closed connection.
+// GUI thread is in such display work; the program's own code is never cut
+// short (a handler still at work goes on up to its next call into the
+// window system). What the handlers have not done yet is left undone, and
+// the server frees the windows and contexts of the closed connection.
 #pragma once
 
 #include <string>
