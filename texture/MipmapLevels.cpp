@@ -41,12 +41,14 @@ void Halve(const std::uint32_t* above, LevelSize from, std::uint32_t* below, Lev
     }
 }
 
-}  // namespace
-
+// The level below one of the given size: each side halved, rounded down,
+// and at least 1, as GL counts mipmap levels.
 LevelSize LevelBelow(LevelSize above)
 {
     return {std::max(1, above.width / 2), std::max(1, above.height / 2)};
 }
+
+}  // namespace
 
 LowerLevels::LowerLevels(int width, int height) : picture_{width, height}
 {

@@ -14,10 +14,6 @@ struct LevelSize {
     int height = 0;
 };
 
-// The level below one of the given size: each side halved, rounded down,
-// and at least 1, as GL counts mipmap levels.
-LevelSize LevelBelow(LevelSize above);
-
 // Every level below a picture down to 1 x 1, in one buffer. Each pixel of a
 // level is the rounded mean, channel by channel and alpha included, of the
 // 2 x 2 pixels above it; on a side of one pixel above, each pixel stands in

@@ -1,6 +1,7 @@
 #include "PictureReaders.h"
 
 #include "FileExtension.h"
+#include "PngHeader.h"
 
 #include <cstring>
 
@@ -8,7 +9,6 @@ namespace orvex {
 
 namespace {
 
-constexpr std::uint8_t kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 // The last 18 of the 26 bytes of a TGA 2.0 footer; the 8 before them are
 // the offsets of the extension area and the developer directory.
 constexpr char kTgaFooterSignature[] = "TRUEVISION-XFILE.";

@@ -11,18 +11,10 @@ namespace orvex {
 
 namespace {
 
-constexpr std::size_t kFirstChunkAt = 8;
+constexpr std::size_t kFirstChunkAt = kPngIhdrAt;
 constexpr std::size_t kChunkFrame = 12;  // length, type and CRC
-constexpr std::size_t kIhdrWidthAt = 16;
-constexpr std::size_t kIhdrHeightAt = 20;
-constexpr std::size_t kIhdrDepthAt = 24;
-constexpr std::size_t kIhdrColourAt = 25;
-
-std::uint32_t ReadBe32(const std::uint8_t* p)
-{
-    return static_cast<std::uint32_t>(p[0]) << 24 | static_cast<std::uint32_t>(p[1]) << 16 |
-           static_cast<std::uint32_t>(p[2]) << 8 | static_cast<std::uint32_t>(p[3]);
-}
+constexpr std::size_t kIhdrDepthAt = kPngHeightAt + 4;
+constexpr std::size_t kIhdrColourAt = kIhdrDepthAt + 1;
 
 // The CRC-32 of PNG (and zlib), a byte at a time from a table.
 struct CrcTable {
@@ -75,7 +67,7 @@ std::uint64_t SamplesPerPixel(std::uint8_t colour)
 // The bytes of one row of the file's picture, its filter byte aside.
 std::uint64_t FileRowBytes(ByteView file)
 {
-    const std::uint64_t width = ReadBe32(file.At(kIhdrWidthAt));
+    const std::uint64_t width = ReadBe32(file.At(kPngWidthAt));
     const std::uint64_t bits = *file.At(kIhdrDepthAt) * SamplesPerPixel(*file.At(kIhdrColourAt));
     return (width * bits + 7) / 8;
 }
@@ -89,7 +81,7 @@ PictureStatus CheckPngChunks(ByteView file)
     if (!file.Contains(0, kIhdrColourAt + 1))
         return {};
     const std::uint64_t allowance =
-        PngStreamAllowance(FileRowBytes(file), ReadBe32(file.At(kIhdrHeightAt)));
+        PngStreamAllowance(FileRowBytes(file), ReadBe32(file.At(kPngHeightAt)));
     std::uint64_t stream = 0;
     for (std::uint64_t chunk = kFirstChunkAt; file.Contains(chunk, kChunkFrame);) {
         const std::uint64_t length = ReadBe32(file.At(chunk));

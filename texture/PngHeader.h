@@ -14,6 +14,12 @@ namespace orvex {
 // header is the decoder's to judge.
 PictureStatus CheckPngHeader(ByteView file);
 
+inline constexpr std::uint8_t kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+// Where the IHDR chunk stands (its length), and its width and height.
+inline constexpr std::size_t kPngIhdrAt = sizeof kPngSignature;
+inline constexpr std::size_t kPngWidthAt = kPngIhdrAt + 8;
+inline constexpr std::size_t kPngHeightAt = kPngWidthAt + 4;
+
 // A decoder reads the picture's stream in pieces of this size.
 constexpr std::uint64_t kPngStreamPiece = 8192;
 

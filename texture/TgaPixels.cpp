@@ -1,5 +1,6 @@
 #include "TgaPixels.h"
 
+#include "BmpRowConversion.h"
 #include "Picture.h"
 
 namespace orvex {
@@ -35,10 +36,7 @@ void ConvertTgaColours(const std::uint8_t* src, int bits, bool keepAlpha, int co
     }
 }
 
-TgaPixelConverter::TgaPixelConverter(const TgaLayout& layout)
-    : layout_(layout), direct_(FastestRowConversions())
-{
-}
+TgaPixelConverter::TgaPixelConverter(const TgaLayout& layout) : layout_(layout) {}
 
 bool TgaPixelConverter::Convert(const std::uint8_t* src, int count, std::uint32_t* out) const
 {
@@ -51,11 +49,7 @@ bool TgaPixelConverter::Convert(const std::uint8_t* src, int count, std::uint32_
     case TgaKind::Direct:
         break;
     }
-    switch (layout_.bitsPerPixel) {
-    case 24: direct_.bgr(src, count, out); break;
-    case 32: (layout_.keepAlpha ? direct_.bgra : direct_.bgrx)(src, count, out); break;
-    default: ConvertTgaColours(src, layout_.bitsPerPixel, layout_.keepAlpha, count, out); break;
-    }
+    ConvertTgaColours(src, layout_.bitsPerPixel, layout_.keepAlpha, count, out);
     return true;
 }
 

@@ -1,7 +1,6 @@
 // Stored TGA pixels of every kind and depth to RGBA words.
 #pragma once
 
-#include "BmpRowConversion.h"
 #include "TgaLayout.h"
 
 #include <cstdint>
@@ -28,7 +27,6 @@ private:
     void ConvertGreys(const std::uint8_t* src, int count, std::uint32_t* out) const;
 
     const TgaLayout& layout_;
-    DirectRowConversions direct_;
 };
 
 }  // namespace orvex
