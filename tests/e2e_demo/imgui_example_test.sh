@@ -55,7 +55,9 @@ if [ -n "$main" ] && layout_told; then
     read -r px py pw ph <<<"$(control panel)"
     read -r ax ay aw ah <<<"$(control ambient)"
     panel_pixels() { "$PPM_PROBE" near "$(shot "$main" panel)" $PANEL "$px" "$py" "$pw" "$ph"; }
-    check "the panel's pixels show" wait_until 20 sh -c "[ $(panel_pixels) -gt $((pw * ph / 3)) ]"
+    # Asked again at every look: a new screenshot each time.
+    panel_shows() { [ "$(panel_pixels)" -gt $((pw * ph / 3)) ]; }
+    check "the panel's pixels show" wait_until 20 panel_shows
     check "the scene turns beside the panel" turns_by_itself "$main"
 
     # The scene below the panel, all of its width.
