@@ -43,12 +43,6 @@ double Microseconds(const TestBomb& file)
         .count();
 }
 
-double Median(std::vector<double> values)
-{
-    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
-    return values[values.size() / 2];
-}
-
 // The peak, and the picture's pixels, of one decode.
 double PeakHeapBytes(const TestBomb& file, double* pixels = nullptr)
 {

@@ -82,12 +82,6 @@ void DemosWay(const std::string& path)
     glDeleteTextures(1, &texture);
 }
 
-double Median(std::vector<double> values)
-{
-    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
-    return values[values.size() / 2];
-}
-
 void Measure(const char* label, const std::string& path)
 {
     std::vector<double> ours;

@@ -68,12 +68,6 @@ std::optional<Start> TimeStart(const char* program, const char* folder)
     return Start{std::chrono::duration<double, std::milli>(end - begin).count(), *kb / 1024.0};
 }
 
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 struct Series {
     std::vector<double> milliseconds;
     std::vector<double> residentMiB;

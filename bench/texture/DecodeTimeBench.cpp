@@ -33,12 +33,6 @@ double Seconds(const std::function<void()>& work)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-double Median(std::vector<double> values)
-{
-    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
-    return values[values.size() / 2];
-}
-
 // The status is kept so that a file refused for the wrong reason shows.
 PictureStatus Decode(const Bytes& bytes, PictureFormat format)
 {

@@ -38,12 +38,6 @@ double MicrosecondsPerFrame(DrawFrame draw)
     return std::chrono::duration<double, std::micro>(Clock::now() - start).count() / frames;
 }
 
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 }  // namespace
 
 int main()

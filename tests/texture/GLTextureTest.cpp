@@ -3,6 +3,7 @@
 #include "GlTestSupport.h"
 // After GlTestSupport.h: its Rgb is a type, the pictures' a function.
 #include "BmpWriter.h"
+#include "KnownPixels.h"
 #include "Orvex.h"
 #include "PngWriter.h"
 #include "ScratchFolder.h"
@@ -75,12 +76,7 @@ protected:
 // to 1 x 1 and the minification uses them.
 TEST_F(GLTextureTest, MakesTheBoundMipmappedTextureWithTheFilesAlpha)
 {
-    const TestPicture picture = [] {
-        for (TestPicture& p : TestPictures())
-            if (p.fileName == "png-rgba-8.png")
-                return p;
-        return TestPicture{};
-    }();
+    const TestPicture picture = CatalogueEntry("png-rgba-8.png");
     std::string reason;
     const unsigned texture = LoadGLTexture(GeneratedPath("png-rgba-8.png"), &reason);
 

@@ -2,6 +2,7 @@
 // decoder the system has, libjpeg or the Windows Imaging Component behind
 // our own check of the markers, and no picture is made.
 #include "Catalogue.h"
+#include "KnownPixels.h"
 #include "PictureReaders.h"
 
 #include <gtest/gtest.h>
@@ -14,15 +15,6 @@
 using namespace orvex;
 
 namespace {
-
-Bytes CatalogueBytes(const std::string& fileName)
-{
-    for (TestPicture& picture : TestPictures())
-        if (picture.fileName == fileName)
-            return picture.bytes;
-    ADD_FAILURE() << "no catalogue entry " << fileName;
-    return {};
-}
 
 Bytes Cut(const char* fileName, std::size_t size)
 {

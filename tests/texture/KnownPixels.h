@@ -9,6 +9,19 @@
 #include <cstdint>
 #include <cstdlib>
 #include <ios>
+#include <string>
+
+// The catalogue's picture of that file name; a failure where there is none.
+inline TestPicture CatalogueEntry(const std::string& fileName)
+{
+    for (TestPicture& picture : TestPictures())
+        if (picture.fileName == fileName)
+            return picture;
+    ADD_FAILURE() << "no catalogue entry " << fileName;
+    return {};
+}
+
+inline Bytes CatalogueBytes(const std::string& fileName) { return CatalogueEntry(fileName).bytes; }
 
 // The largest difference of the red, green and blue bytes of two words.
 inline int LargestChannelDifference(std::uint32_t a, std::uint32_t b)

@@ -18,15 +18,6 @@ std::vector<std::string> CatalogueNames()
     return names;
 }
 
-TestPicture CatalogueEntry(const std::string& fileName)
-{
-    for (TestPicture& picture : TestPictures())
-        if (picture.fileName == fileName)
-            return picture;
-    ADD_FAILURE() << "no catalogue entry " << fileName;
-    return {};
-}
-
 std::string ParamName(const ::testing::TestParamInfo<std::string>& info)
 {
     std::string name = info.param;
@@ -147,8 +138,9 @@ TEST_P(NameTest, NeverMakesAReadablePictureFail)
 
     EXPECT_EQ(result.pixels != nullptr, c.loads);
     EXPECT_EQ(result.messages.size(), c.loads ? 0u : 1u);
-    if (result.pixels)
+    if (result.pixels) {
         EXPECT_EQ(result.width, CatalogueEntry(c.content).expected.width);
+    }
 }
 
 constexpr const char* kBmp = "quad-info40-24.bmp";

@@ -3,6 +3,7 @@
 // chunks, and no picture is made. The reasons our own code gives are the
 // same on both; a codec's own refusal names its cause through libpng only.
 #include "Catalogue.h"
+#include "KnownPixels.h"
 #include "PictureReaders.h"
 #include "PngWriter.h"
 
@@ -17,15 +18,6 @@ namespace {
 
 constexpr const char* kPng = "png-rgba-8-interlaced.png";
 constexpr std::size_t kFirstChunk = 8;
-
-Bytes CatalogueBytes(const std::string& fileName)
-{
-    for (TestPicture& picture : TestPictures())
-        if (picture.fileName == fileName)
-            return picture.bytes;
-    ADD_FAILURE() << "no catalogue entry " << fileName;
-    return {};
-}
 
 std::uint32_t Be32(const Bytes& bytes, std::size_t at)
 {

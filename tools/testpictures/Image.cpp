@@ -158,14 +158,6 @@ Image GreyLevels(int width, int height, int bits)
     return image;
 }
 
-Image Opaque(const Image& image)
-{
-    Image out = image;
-    for (auto& word : out.pixels)
-        word |= 0xFF000000u;
-    return out;
-}
-
 std::vector<std::uint32_t> ColoursOf(const Image& image)
 {
     std::vector<std::uint32_t> colours;

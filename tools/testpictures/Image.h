@@ -56,8 +56,6 @@ Image AlphaImage(int width, int height);
 Image GreyLevels(int width, int height, int bits);
 // The picture's distinct words in order of first appearance.
 std::vector<std::uint32_t> ColoursOf(const Image& image);
-// The picture with alpha 255 in every pixel.
-Image Opaque(const Image& image);
 
 // Every colour channel cut to the given bit counts and widened back to 8
 // bits the exact way, v * 255 / (2^bits - 1) rounded.

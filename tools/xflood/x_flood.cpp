@@ -1,8 +1,7 @@
 // Floods the X display's focused window with input through XTEST, as fast
 // as the server takes it, for a given time: presses and releases of one
-// key, or notches of the wheel. Prints how many it sent.
+// key. Prints how many it sent.
 //   x_flood SECONDS key KEYSYM     e.g. x_flood 3 key n
-//   x_flood SECONDS wheel up|down
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 
@@ -22,7 +21,7 @@ constexpr int kBatch = 256;
 
 int Usage()
 {
-    std::fprintf(stderr, "usage: x_flood SECONDS key KEYSYM | x_flood SECONDS wheel up|down\n");
+    std::fprintf(stderr, "usage: x_flood SECONDS key KEYSYM\n");
     return 2;
 }
 
@@ -70,12 +69,6 @@ int main(int argc, char** argv)
         one = [display, code] {
             XTestFakeKeyEvent(display, code, True, CurrentTime);
             XTestFakeKeyEvent(display, code, False, CurrentTime);
-        };
-    } else if (std::strcmp(argv[2], "wheel") == 0) {
-        const unsigned button = std::strcmp(argv[3], "up") == 0 ? 4 : 5;
-        one = [display, button] {
-            XTestFakeButtonEvent(display, button, True, CurrentTime);
-            XTestFakeButtonEvent(display, button, False, CurrentTime);
         };
     } else {
         return Usage();
