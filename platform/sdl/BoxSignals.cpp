@@ -41,9 +41,7 @@ void TieHelperToProgram()
         return;
     XSetErrorHandler(IgnoreXError);
     prctl(PR_SET_PDEATHSIG, SIGKILL);
-    signal(SIGTERM, SIG_DFL);
-    signal(SIGINT, SIG_DFL);
-    signal(SIGHUP, SIG_DFL);
+    DefaultEndSignals();
     shared.load()->helper.store(getpid());
     // The program may have ended, or been signalled, before the helper
     // could be told.

@@ -1,15 +1,16 @@
 #include "EndDeadline.h"
 
+#include "ReadyLine.h"
+
 #include <semaphore.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdint>
-#include <cstring>
 #include <ctime>
 #include <exception>
+#include <string>
 #include <thread>
 #include <utility>
 
@@ -35,8 +36,7 @@ sem_t posted;
 std::thread* watcher = nullptr;
 
 // Filled before the thread starts: the thread only reads it.
-char message[256];
-std::size_t messageLength = 0;
+ReadyLine message;
 
 std::int64_t Now()
 {
@@ -65,7 +65,7 @@ void WaitForPost()
 
 [[noreturn]] void EndAtOnce()
 {
-    [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, message, messageLength);
+    message.Write();
     _exit(0);
 }
 
@@ -85,23 +85,14 @@ void Watch()
     }
 }
 
-void SetMessage(const std::string& title)
-{
-    const std::string text = title +
-                             ": ended at once, without the usual teardown: the display's backlog held the "
-                             "request to end for over " +
-                             std::to_string(kEndDeadlineMs) + " ms\n";
-    messageLength = std::min(text.size(), sizeof message);
-    std::memcpy(message, text.data(), messageLength);
-}
-
 }  // namespace
 
 void StartEndDeadline(const std::string& title)
 {
     if (watching.load())
         return;
-    SetMessage(title);
+    message.Set(title + ": ended at once, without the usual teardown: the display's backlog held the request "
+                        "to end for over " + std::to_string(kEndDeadlineMs) + " ms\n");
     requestedAt.store(0);
     stopping.store(false);
     if (sem_init(&posted, 0, 0) != 0)

@@ -98,6 +98,12 @@ void ReleaseEndSignals()
     taken = false;
 }
 
+void DefaultEndSignals()
+{
+    for (int signal : kEndSignals)
+        std::signal(signal, SIG_DFL);
+}
+
 bool EndSignalled() { return signalled.load() != 0; }
 
 bool EndRequestPending() { return EndSignalled() && !taken; }

@@ -13,6 +13,9 @@ namespace orvex {
 void CatchEndSignals();
 // Gives the signals back to the handlers they had, and forgets a request.
 void ReleaseEndSignals();
+// The signals' default action, in a forked helper that must not take them
+// as the program does.
+void DefaultEndSignals();
 
 // A request came since CatchEndSignals.
 bool EndSignalled();

@@ -128,8 +128,13 @@ bool TakeFromSdl(SDL_Event& event)
 
 void PumpEvents()
 {
-    DisplayWork pumping;
     ReturnDeferredInput();
+    PumpSdlEvents();
+}
+
+void PumpSdlEvents()
+{
+    DisplayWork pumping;
     SDL_PumpEvents();
 }
 
@@ -137,8 +142,8 @@ void PostPaint(Uint32 windowId) { MarkForPaint(windowId); }
 
 bool InputQueued()
 {
-    // Key presses, releases and typed text; the mouse's moves, buttons and wheel.
-    // and what Xlib's queue could not take yet.
+    // Key presses, releases and typed text; the mouse's moves, buttons and
+    // wheel; and what Xlib's queue could not take yet.
     return SDL_HasEvents(SDL_KEYDOWN, SDL_TEXTINPUT) == SDL_TRUE ||
            SDL_HasEvents(SDL_MOUSEMOTION, SDL_MOUSEWHEEL) == SDL_TRUE || DeferredInputWaiting();
 }

@@ -19,6 +19,8 @@ bool WaitQueuedEvent(SDL_Event& event, int timeoutMs);
 // SDL's pump, which reads the connection, behind the input that Xlib's
 // queue could not take before (InputIntake.h).
 void PumpEvents();
+// SDL's pump alone: the input set aside stays where it is.
+void PumpSdlEvents();
 
 // Marks the window for a paint, as an expose does.
 void PostPaint(Uint32 windowId);

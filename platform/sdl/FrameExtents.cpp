@@ -1,6 +1,6 @@
 #include "FrameExtents.h"
 
-#include "EndDeadline.h"
+#include "EventQueue.h"
 #include "X11Window.h"
 
 #include <X11/Xatom.h>
@@ -73,8 +73,7 @@ bool WaitForFrameExtents(SDL_Window* sdl)
         SDL_Delay(kPollMilliseconds);
         told = HasProperty(display, x11.window, extents);
     }
-    DisplayWork pumping;
-    SDL_PumpEvents();
+    PumpSdlEvents();
     return told;
 }
 

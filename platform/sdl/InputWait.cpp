@@ -20,9 +20,7 @@ constexpr int kSliceMs = 10;
 Display* WatchedConnection()
 {
     const HWND window = AnyWindow();
-    Display* display = window ? X11Of(SdlWindowOf(window)).display : nullptr;
-    WatchInputIntake(display);
-    return display;
+    return window ? X11Of(SdlWindowOf(window)).display : nullptr;
 }
 
 int SleepLimit(int timeoutMs, bool watched)

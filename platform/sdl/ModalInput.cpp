@@ -1,6 +1,6 @@
 #include "ModalInput.h"
 
-#include "EndDeadline.h"
+#include "EventQueue.h"
 #include "InputIntake.h"
 
 #include <SDL.h>
@@ -67,10 +67,7 @@ ModalInput::ModalInput()
     if (SDL_WasInit(SDL_INIT_VIDEO) == 0)
         return;
     // Whatever the window system has sent so far came before the box.
-    {
-        DisplayWork pumping;
-        SDL_PumpEvents();
-    }
+    PumpSdlEvents();
     SDL_Event mark{};
     mark.type = MarkType();
     deferredBefore_ = DeferredInputCount();
@@ -81,10 +78,7 @@ ModalInput::~ModalInput()
 {
     if (!marked_ || SDL_WasInit(SDL_INIT_VIDEO) == 0)
         return;
-    {
-        DisplayWork pumping;
-        SDL_PumpEvents();
-    }
+    PumpSdlEvents();
     ForgetDeferredInputAfter(deferredBefore_);
     std::vector<SDL_Event> kept = WithoutInputBehindMark(TakeQueue());
     if (!kept.empty())

@@ -1,29 +1,12 @@
 #include "FileMapping.h"
 
+#include "Win32Handle.h"
+
 #include <windows.h>
 
 namespace orvex {
 
 namespace {
-
-// Closes a handle that CreateFileW or CreateFileMappingW opened.
-class Handle {
-public:
-    explicit Handle(HANDLE handle) : handle_(handle) {}
-    ~Handle()
-    {
-        if (Valid())
-            CloseHandle(handle_);
-    }
-    Handle(const Handle&) = delete;
-    Handle& operator=(const Handle&) = delete;
-
-    bool Valid() const { return handle_ != nullptr && handle_ != INVALID_HANDLE_VALUE; }
-    HANDLE Get() const { return handle_; }
-
-private:
-    HANDLE handle_;
-};
 
 // The size of a file on disk; false for pipes, consoles and other devices,
 // whose reads could wait.
@@ -47,7 +30,7 @@ bool MapRegularFile(const std::filesystem::path& path, const std::uint8_t*& data
     size = 0;
     // Without FILE_FLAG_BACKUP_SEMANTICS a folder does not open. Others may
     // go on reading the file, not change it while it is mapped.
-    const Handle file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+    const Win32Handle file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
                                   OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
     std::size_t fileSize = 0;
     if (!file.Valid() || !DiskFileSize(file.Get(), fileSize))
@@ -55,7 +38,7 @@ bool MapRegularFile(const std::filesystem::path& path, const std::uint8_t*& data
     // An empty file cannot be mapped; it is an empty view.
     if (fileSize == 0)
         return true;
-    const Handle mapping(CreateFileMappingW(file.Get(), nullptr, PAGE_READONLY, 0, 0, nullptr));
+    const Win32Handle mapping(CreateFileMappingW(file.Get(), nullptr, PAGE_READONLY, 0, 0, nullptr));
     if (!mapping.Valid())
         return false;
     // The view keeps the mapping and the file open until it is unmapped.

@@ -38,14 +38,6 @@ Function SwapControl(const char* name)
 using SetInterval = BOOL(WINAPI*)(int);
 using GetInterval = int(WINAPI*)();
 
-// Every frame is drawn synchronously from input and timer handlers:
-// waiting for the vertical blank would hold them back.
-void SwapWithoutWaiting()
-{
-    if (const auto setInterval = SwapControl<SetInterval>("wglSwapIntervalEXT"))
-        setInterval(0);
-}
-
 }  // namespace
 
 int ChooseNativePixelFormat(HWND window, const TPixelFormat& request)
@@ -69,7 +61,9 @@ bool MakeNativeContextCurrent(HWND window, HGLRC context)
         wglMakeCurrent(nullptr, nullptr);
         return false;
     }
-    SwapWithoutWaiting();
+    // Every frame is drawn synchronously from input and timer handlers:
+    // waiting for the vertical blank would hold them back.
+    SetNativeSwapInterval(0);
     return true;
 }
 

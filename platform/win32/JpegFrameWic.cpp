@@ -6,7 +6,6 @@
 
 #include <wincodec.h>
 
-#include <cstring>
 #include <limits>
 
 namespace orvex {
@@ -91,9 +90,8 @@ bool CopyStream(IStream* stream, std::vector<unsigned char>& bytes)
 
 bool EncodeJpegFrame(const FrameImage& image, int quality, std::vector<unsigned char>& bytes)
 {
-    if (image.width <= 0 || image.height <= 0 ||
-        image.rgb.size() > std::numeric_limits<UINT>::max() ||
-        image.rgb.size() != static_cast<std::size_t>(image.width) * image.height * 3)
+    // EncodeFrame has checked the sides against the pixels; WIC counts bytes in a UINT.
+    if (image.rgb.size() > std::numeric_limits<UINT>::max())
         return false;
     const ComOnThisThread com;
     if (!com.Usable())

@@ -26,15 +26,10 @@ TShiftState ShiftStateFrom(KeyState state)
 
 }  // namespace
 
-void DeliverKeyDown(HWND window, std::uint16_t key, LPARAM keyData)
+void DeliverKey(HWND window, unsigned msg, std::uint16_t key, LPARAM keyData)
 {
     // The state of the keyboard as of this message, not of now.
-    DeliverKeyMessage(window, WM_KEYDOWN, key, keyData, ShiftStateFrom(GetKeyState));
-}
-
-void DeliverKeyUp(HWND window, std::uint16_t key, LPARAM keyData)
-{
-    DeliverKeyMessage(window, WM_KEYUP, key, keyData, ShiftStateFrom(GetKeyState));
+    DeliverKeyMessage(window, msg, key, keyData, ShiftStateFrom(GetKeyState));
 }
 
 // Windows keeps the state as of the messages taken from the queue, as the

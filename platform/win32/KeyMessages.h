@@ -5,9 +5,9 @@
 
 namespace orvex {
 
-// Delivers a key-down or key-up to the form with the modifier state
-// Windows gives that message (GetKeyState), through DeliverKeyMessage.
-void DeliverKeyDown(HWND window, std::uint16_t key, LPARAM keyData);
-void DeliverKeyUp(HWND window, std::uint16_t key, LPARAM keyData);
+// Delivers a key-down or key-up (WM_KEYDOWN, WM_KEYUP) to the form with the
+// modifier state Windows gives that message (GetKeyState), through
+// DeliverKeyMessage.
+void DeliverKey(HWND window, unsigned msg, std::uint16_t key, LPARAM keyData);
 
 }  // namespace orvex

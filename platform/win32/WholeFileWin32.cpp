@@ -2,6 +2,8 @@
 // target, flushed, then moved over it in one step.
 #include "WholeFile.h"
 
+#include "Win32Handle.h"
+
 #include <windows.h>
 
 #include <atomic>
@@ -32,27 +34,6 @@ const char* WhyFailed(DWORD error)
     default: return "the system refused the write";
     }
 }
-
-// Closes a handle that CreateFileW opened.
-class Handle {
-public:
-    explicit Handle(HANDLE handle) : handle_(handle) {}
-    ~Handle() { Close(); }
-    Handle(const Handle&) = delete;
-    Handle& operator=(const Handle&) = delete;
-
-    bool Valid() const { return handle_ != INVALID_HANDLE_VALUE; }
-    HANDLE Get() const { return handle_; }
-    bool Close()
-    {
-        const bool closed = !Valid() || CloseHandle(handle_);
-        handle_ = INVALID_HANDLE_VALUE;
-        return closed;
-    }
-
-private:
-    HANDLE handle_;
-};
 
 // A new file of a fresh hidden name beside target; its name in temporary.
 HANDLE CreateBeside(const std::filesystem::path& target, std::filesystem::path& temporary)
@@ -98,7 +79,7 @@ bool WriteWholeFile(const std::string& path, const std::vector<unsigned char>& b
         return false;
     }
     std::filesystem::path temporary;
-    Handle file(CreateBeside(target, temporary));
+    Win32Handle file(CreateBeside(target, temporary));
     if (!file.Valid()) {
         reason = Failure(path, WhyFailed(GetLastError()));
         return false;

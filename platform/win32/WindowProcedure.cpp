@@ -81,20 +81,13 @@ Answer SystemCommand(HWND window, WPARAM command, LPARAM lParam)
 
 // Keys with Alt, and F10, come as system keys; the forms hear them as
 // keys, and Windows still does with them what it does (Alt+F4 closes).
-Answer KeyDown(HWND window, unsigned msg, WPARAM key, LPARAM keyData)
+Answer Key(HWND window, unsigned msg, WPARAM key, LPARAM keyData)
 {
     const auto code = static_cast<std::uint16_t>(key);
+    const bool down = msg == WM_KEYDOWN || msg == WM_SYSKEYDOWN;
     if (!ModalBoxOpen() && FormKey(code))
-        DeliverKeyDown(window, code, keyData);
-    return msg == WM_KEYDOWN ? kAnswered : kDefault;
-}
-
-Answer KeyUp(HWND window, unsigned msg, WPARAM key, LPARAM keyData)
-{
-    const auto code = static_cast<std::uint16_t>(key);
-    if (!ModalBoxOpen() && FormKey(code))
-        DeliverKeyUp(window, code, keyData);
-    return msg == WM_KEYUP ? kAnswered : kDefault;
+        DeliverKey(window, down ? WM_KEYDOWN : WM_KEYUP, code, keyData);
+    return msg == WM_KEYDOWN || msg == WM_KEYUP ? kAnswered : kDefault;
 }
 
 // Typed text, a UTF-16 code unit a message, surrogates as Windows sends
@@ -168,10 +161,9 @@ Answer Translate(HWND window, ::HWND hwnd, unsigned msg, WPARAM wParam, LPARAM l
         return SystemCommand(window, wParam, lParam);
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN:
-        return KeyDown(window, msg, wParam, lParam);
     case WM_KEYUP:
     case WM_SYSKEYUP:
-        return KeyUp(window, msg, wParam, lParam);
+        return Key(window, msg, wParam, lParam);
     case WM_CHAR:
         return Character(window, wParam, lParam);
     case WM_SETFOCUS:
