@@ -175,12 +175,20 @@ void WatchInputIntake(_XDisplay* display)
 {
     if (!display || display == watched)
         return;
+    ForgetInputIntake();
     watched = display;
+    for (int type : kInputTypes)
+        previous[type] = XESetWireToEvent(display, type, ConvertAndTake);
+}
+
+void ForgetInputIntake()
+{
+    watched = nullptr;
     deferred.clear();
     heldHere.reset();
     heldBySdl.reset();
-    for (int type : kInputTypes)
-        previous[type] = XESetWireToEvent(display, type, ConvertAndTake);
+    keysDropped.reset();
+    buttonsDropped.reset();
 }
 
 bool DeferredInputWaiting()

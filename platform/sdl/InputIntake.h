@@ -33,6 +33,9 @@ namespace orvex {
 
 // Starts watching the connection's input; once for each connection.
 void WatchInputIntake(_XDisplay* display);
+// The connection is about to close: what was set aside goes with it, and a
+// later connection at the same address is a new one to watch.
+void ForgetInputIntake();
 
 // Input set aside waits to be given back.
 bool DeferredInputWaiting();

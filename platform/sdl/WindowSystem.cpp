@@ -66,6 +66,7 @@
 #include "DisplayLoss.h"
 #include "EndDeadline.h"
 #include "EndSignals.h"
+#include "InputIntake.h"
 #include "VideoStart.h"
 
 #include <SDL.h>
@@ -130,6 +131,7 @@ void BeginWindowSystemStop()
 void StopWindowSystem()
 {
     BeginWindowSystemStop();
+    ForgetInputIntake();
     {
         DisplayWork closing;
         SDL_Quit();

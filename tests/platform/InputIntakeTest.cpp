@@ -7,6 +7,7 @@
 #include "Application.h"
 #include "GlTestSupport.h"
 
+#include "sdl/InputIntake.h"
 #include "sdl/NativeWindow.h"
 #include "sdl/X11Window.h"
 
@@ -178,6 +179,37 @@ TEST(InputIntake, AFloodReachesTheFormWholeAndInOrder)
     for (std::size_t i = 0; i < expected.size(); ++i)
         ASSERT_EQ(form->seen[i], expected[i]) << "message " << i;
     delete form;
+    Application.Initialize();
+}
+
+// The window system stopped and started again: the new connection's input
+// is watched as the first one's was, and set aside past what Xlib keeps.
+TEST(InputIntake, IsWatchedOnTheConnectionOfARestart)
+{
+    DialogRecorder dialogs;
+    for (int start = 0; start < 2; ++start) {
+        Application.Initialize();
+        auto* form = new RecordingForm(nullptr);
+        form->Show();
+        Application.ProcessMessages();
+        const X11Window x11 = X11Of(SdlWindowOf(form->Handle()));
+        ASSERT_NE(x11.display, nullptr);
+        Sender sender(x11.window);
+        ASSERT_TRUE(sender.Open());
+        sender.Aim();
+        for (int i = 0; i < 20; ++i)
+            Application.HandleMessage(10);
+        for (int i = 0; i < 200; ++i) {
+            sender.Key(true, XK_a);
+            sender.Key(false, XK_a);
+        }
+        sender.Sync();
+        XSync(x11.display, False);
+        XEventsQueued(x11.display, QueuedAfterReading);
+        EXPECT_GT(DeferredInputCount(), 0u) << "start " << start;
+        delete form;
+        Application.Finalize();
+    }
     Application.Initialize();
 }
 
