@@ -1,5 +1,6 @@
 // Failed loads: whatever the cause, one message naming the file as passed,
 // a null result and the caller's sizes untouched.
+#include "ByteOrder.h"
 #include "PngWriter.h"
 #include "TextureTestSupport.h"
 #include "TgaWriter.h"
@@ -10,18 +11,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-void PutLe32(Bytes& bytes, std::size_t at, std::uint32_t value)
-{
-    for (int i = 0; i < 4; ++i)
-        bytes.at(at + i) = value >> (8 * i) & 0xFF;
-}
-
-void PutBe16(Bytes& bytes, std::size_t at, std::uint16_t value)
-{
-    bytes.at(at) = value >> 8;
-    bytes.at(at + 1) = value & 0xFF;
-}
 
 Bytes Cut(const char* fileName, std::size_t size)
 {
@@ -40,7 +29,7 @@ Bytes CutBy(const char* fileName, std::size_t missing)
 Bytes Patched32(const char* fileName, std::size_t at, std::uint32_t value)
 {
     Bytes bytes = GeneratedBytes(fileName);
-    PutLe32(bytes, at, value);
+    SetLe32(bytes, at, value);
     return bytes;
 }
 
@@ -54,8 +43,8 @@ Bytes Patched8(const char* fileName, std::size_t at, std::uint8_t value)
 Bytes Sized(const char* fileName, std::uint32_t width, std::uint32_t height)
 {
     Bytes bytes = GeneratedBytes(fileName);
-    PutLe32(bytes, 18, width);
-    PutLe32(bytes, 22, height);
+    SetLe32(bytes, 18, width);
+    SetLe32(bytes, 22, height);
     return bytes;
 }
 
@@ -65,8 +54,8 @@ Bytes JpegSized(std::uint16_t width, std::uint16_t height)
     Bytes bytes = GeneratedBytes("smooth.jpg");
     for (std::size_t i = 0; i + 9 < bytes.size(); ++i)
         if (bytes[i] == 0xFF && bytes[i + 1] == 0xC0) {
-            PutBe16(bytes, i + 5, height);
-            PutBe16(bytes, i + 7, width);
+            SetBe16(bytes, i + 5, height);
+            SetBe16(bytes, i + 7, width);
             return bytes;
         }
     ADD_FAILURE() << "no baseline frame header";

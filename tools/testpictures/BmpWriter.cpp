@@ -7,24 +7,6 @@
 
 namespace {
 
-void PutLe16(Bytes& out, std::uint32_t value)
-{
-    out.push_back(value & 0xFF);
-    out.push_back(value >> 8 & 0xFF);
-}
-
-void PutLe32(Bytes& out, std::uint32_t value)
-{
-    PutLe16(out, value & 0xFFFF);
-    PutLe16(out, value >> 16);
-}
-
-void SetLe32(Bytes& out, std::size_t at, std::uint32_t value)
-{
-    for (int i = 0; i < 4; ++i)
-        out[at + i] = value >> (8 * i) & 0xFF;
-}
-
 std::uint32_t HeaderSize(BmpHeader header)
 {
     switch (header) {

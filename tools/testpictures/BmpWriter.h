@@ -2,12 +2,11 @@
 // encodings the loader accepts.
 #pragma once
 
+#include "ByteOrder.h"
 #include "Image.h"
 
 #include <cstdint>
 #include <vector>
-
-using Bytes = std::vector<std::uint8_t>;
 
 enum class BmpHeader { Core12, Os2Short16, Info40, V2_52, V3_56, Os2Full64, V4_108, V5_124 };
 

@@ -14,12 +14,6 @@ namespace {
 constexpr std::uint8_t kEndOfLine[] = {0, 0};
 constexpr std::uint8_t kEndOfBitmap[] = {0, 1};
 
-void SetLe32(Bytes& bytes, std::size_t at, std::uint32_t value)
-{
-    for (int i = 0; i < 4; ++i)
-        bytes.at(at + i) = value >> (8 * i) & 0xFF;
-}
-
 // A BMP of a few real pixels whose info header claims another size.
 Bytes BmpClaiming(std::uint32_t width, std::uint32_t height)
 {

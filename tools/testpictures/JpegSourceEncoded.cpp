@@ -1,15 +1,5 @@
 #include "JpegSource.h"
 
-namespace {
-
-void SetBe16(Bytes& bytes, std::size_t at, std::uint32_t value)
-{
-    bytes.at(at) = value >> 8 & 0xFF;
-    bytes.at(at + 1) = value & 0xFF;
-}
-
-}  // namespace
-
 Bytes TestJpeg(const std::string&, const Image& image, JpegKind kind)
 {
     return EncodeJpeg(image, kind);

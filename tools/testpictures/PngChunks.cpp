@@ -8,12 +8,6 @@ namespace {
 
 constexpr std::uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 
-void PutBe32(Bytes& bytes, std::uint32_t value)
-{
-    for (int shift = 24; shift >= 0; shift -= 8)
-        bytes.push_back(value >> shift & 0xFF);
-}
-
 }  // namespace
 
 Bytes PngChunk(const char* type, const Bytes& data)

@@ -4,12 +4,6 @@
 
 namespace {
 
-void PutBe16(Bytes& bytes, std::uint32_t value)
-{
-    bytes.push_back(value >> 8 & 0xFF);
-    bytes.push_back(value & 0xFF);
-}
-
 int Channels(PngColour colour)
 {
     switch (colour) {

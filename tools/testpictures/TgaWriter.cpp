@@ -4,18 +4,6 @@
 
 namespace {
 
-void PutLe16(Bytes& bytes, std::uint32_t value)
-{
-    bytes.push_back(value & 0xFF);
-    bytes.push_back(value >> 8 & 0xFF);
-}
-
-void PutLe32(Bytes& bytes, std::uint32_t value)
-{
-    PutLe16(bytes, value & 0xFFFF);
-    PutLe16(bytes, value >> 16);
-}
-
 bool IsMapped(TgaType type)
 {
     return type == TgaType::Mapped || type == TgaType::RleMapped;
