@@ -1,4 +1,3 @@
-#include <algorithm>
 #include "Orvex.h"
 
 #include "DrawableLimit.h"
@@ -105,17 +104,15 @@ void TOrvex::LimitClientSizeToContext()
 void TOrvex::SetViewport()
 {
     MakeOwnContextCurrent();
-    // The viewport stays within the limit even while a larger size has not
-    // yet been taken back.
+    // The viewport stays within the context's limit (GL_MAX_VIEWPORT_DIMS
+    // among it) even while a larger size has not yet been taken back.
     const int width = viewportLimit_[0] > 0 ? std::min(ClientWidth(), viewportLimit_[0]) : ClientWidth();
     const int height = viewportLimit_[1] > 0 ? std::min(ClientHeight(), viewportLimit_[1]) : ClientHeight();
     // A client area without width or height has no aspect: the previous
     // projection stays.
     if (width > 0 && height > 0) {
-        GLint dims[2] = {0, 0};
-        glGetIntegerv(GL_MAX_VIEWPORT_DIMS, dims);
-        glViewport(0, 0, std::min(width, dims[0]), std::min(height, dims[1]));
-        glScissor(0, 0, std::min(width, dims[0]), std::min(height, dims[1]));
+        glViewport(0, 0, width, height);
+        glScissor(0, 0, width, height);
         glEnable(GL_SCISSOR_TEST);
         glMatrixMode(GL_PROJECTION);
         glLoadIdentity();

@@ -3,7 +3,7 @@
 // a form does with GL between frames, never sees that an overlay ran.
 #pragma once
 
-#include <GL/gl.h>
+#include "OpenGl.h"
 
 namespace orvex {
 

@@ -5,7 +5,7 @@
 #include "BuiltInFont.h"
 #include "Color.h"
 
-#include <GL/gl.h>
+#include "OpenGl.h"
 
 #include <string_view>
 

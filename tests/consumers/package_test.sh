@@ -13,12 +13,7 @@ mkdir -p "$work"
 package=$(ls "$work"/orvex/orvex_*_amd64.deb)
 echo "made $package"
 
-failures=0
-check() {  # LABEL CONDITION...
-    local label=$1
-    shift
-    if "$@"; then echo "ok   $label"; else echo "FAIL $label"; failures=$((failures + 1)); fi
-}
+source "$(dirname "${BASH_SOURCE[0]}")/../support/check.sh"
 command -v lintian >/dev/null || { echo "FAIL no lintian (tools/install-deps.sh test installs it)"; exit 1; }
 # Status 1 is an error found; 2 and above, lintian could not check the package.
 status=0

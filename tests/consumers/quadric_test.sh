@@ -34,12 +34,5 @@ type_keys "$main" F1
 answer_box About "the viewer's own box of F1"
 
 check "the viewer still runs" demo_running
-type_keys "$main" Escape
-if wait_until 15 demo_ended; then
-    end_demo_within 1
-    check "Esc ends the viewer with status 0 (it was $demo_status)" [ "$demo_status" -eq 0 ]
-else
-    echo "FAIL Esc did not end the viewer"
-    failures=$((failures + 1))
-fi
+esc_ends_with_status_0 "$main" viewer
 [ "$failures" -eq 0 ]

@@ -16,12 +16,7 @@ mkdir -p "$work"
 "$cmake" --build "$work/orvex" -j 6
 "$cmake" --install "$work/orvex" --prefix "$work/prefix" >/dev/null
 
-failures=0
-check() {  # LABEL CONDITION...
-    local label=$1
-    shift
-    if "$@"; then echo "ok   $label"; else echo "FAIL $label"; failures=$((failures + 1)); fi
-}
+source "$(dirname "${BASH_SOURCE[0]}")/../support/check.sh"
 runpath_is_origin() { readelf -d "$work/prefix/lib/$1" | grep -q '(RUNPATH).*\[\$ORIGIN\]'; }
 for library in liborvex.so.2 liborvex_texture.so.2 liborvex_readers.so.2; do
     check "the installed $library has the RUNPATH \$ORIGIN" runpath_is_origin "$library"

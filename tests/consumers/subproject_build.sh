@@ -15,12 +15,7 @@ shared=OFF
 "$cmake" --build "$work" -j 4
 [ "$kind" = shared ] || exit 0
 
-failures=0
-check() {  # LABEL CONDITION...
-    local label=$1
-    shift
-    if "$@"; then echo "ok   $label"; else echo "FAIL $label"; failures=$((failures + 1)); fi
-}
+source "$(dirname "${BASH_SOURCE[0]}")/../support/check.sh"
 library() { find "$work" -name "lib$1.so.2.*.*" -print -quit; }
 exports() { nm -D --defined-only -C "$(library "$1")"; }
 exports_name() { exports "$1" | grep -- "$2" >/dev/null; }

@@ -10,8 +10,7 @@ DEMO=$1 pictures=$2 XSHOT=$3 X_WINDOWS=$4 PPM_PROBE=$5
 source "$(dirname "$0")/../e2e_demo/demo_driver.sh"
 unset LD_LIBRARY_PATH
 
-(cd "$pictures" && exec "$DEMO" tekstura3.bmp 2>"$scratch/stderr") &
-demo_pid=$!
+start_demo "$pictures" tekstura3.bmp
 main=
 if ! wait_until 20 found_window 'Orvex texture: tekstura3\.bmp, [0-9]+ x [0-9]+' main; then
     echo "FAIL the window \"Orvex texture: tekstura3.bmp, W x H\" never showed; stderr:"
@@ -32,14 +31,5 @@ check "the middle of the square shows the picture's gold centre" wait_until 10 g
 check "the form's own timer spins the square" turns_by_itself "$main"
 check "no refusal on stderr" sh -c "! grep -q 'cannot load' '$scratch/stderr'"
 
-type_keys "$main" Escape
-if wait_until 15 demo_ended; then
-    status=0
-    wait "$demo_pid" || status=$?
-    demo_pid=
-    check "Esc ends the viewer with status 0 (it was $status)" [ "$status" -eq 0 ]
-else
-    echo "FAIL Esc did not end the viewer"
-    failures=$((failures + 1))
-fi
+esc_ends_with_status_0 "$main" viewer
 [ "$failures" -eq 0 ]

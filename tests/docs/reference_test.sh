@@ -9,12 +9,7 @@ docs=$1 headers=$2 out=$3 build=$4 source=$5
 
 "$docs" "$headers" "$out" || { echo "FAIL the reference did not build without a warning"; exit 1; }
 html=$out/html
-failures=0
-check() {  # LABEL CONDITION...
-    local label=$1
-    shift
-    if "$@"; then echo "ok   $label"; else echo "FAIL $label"; failures=$((failures + 1)); fi
-}
+source "$(dirname "${BASH_SOURCE[0]}")/../support/check.sh"
 for section in Controls "Install and use" "Write your own form" "The Debian package"; do
     check "the main page holds the README's \"$section\"" grep -q "$section" "$html/index.html"
 done

@@ -33,7 +33,7 @@ run_without() {  # DESCRIPTOR
     for n in 1 2 3; do
         answer_box Orvex "$label: message box $n" || break
     done
-    check "$label: the window opens" wait_until 20 found_window 'Orvex, OpenGL .+,   F1 - Pomoc' main
+    check "$label: the window opens" wait_until 20 found_window "$demo_caption" main
     check "$label: it is open on /dev/null" [ "$(readlink "/proc/$demo_pid/fd/$1")" = /dev/null ]
     if [ -n "$main" ]; then
         type_keys "$main" Escape

@@ -3,20 +3,11 @@
 # Every step polls with a deadline; everything started here is ended by pid.
 
 DEMO=$(realpath "$DEMO") XSHOT=$(realpath "$XSHOT") X_WINDOWS=$(realpath "$X_WINDOWS") PPM_PROBE=$(realpath "$PPM_PROBE")
-failures=0
+source "$(dirname "${BASH_SOURCE[0]}")/../support/check.sh"
 demo_pid=
 scratch=$(mktemp -d)
-
-check() {  # LABEL CONDITION...
-    local label=$1
-    shift
-    if "$@"; then
-        echo "ok   $label"
-    else
-        echo "FAIL $label"
-        failures=$((failures + 1))
-    fi
-}
+# The main window's caption, as an extended regex, the GL version inside.
+demo_caption='Orvex, OpenGL .+,   F1 - Pomoc'
 
 # The message boxes run in a child process of the demo.
 stop_demo_children() {
@@ -49,9 +40,11 @@ wait_until() {
     done
 }
 
-# Starts the demo in FOLDER, its stderr kept in $scratch/stderr.
-start_demo() {
-    (cd "$1" && exec "$DEMO" 2>"$scratch/stderr") &
+# Starts the demo in FOLDER with ARGUMENTS, its stderr kept in $scratch/stderr.
+start_demo() {  # FOLDER ARGUMENTS...
+    local folder=$1
+    shift
+    (cd "$folder" && exec "$DEMO" "$@" 2>"$scratch/stderr") &
     demo_pid=$!
 }
 
@@ -151,14 +144,16 @@ end_demo_within() {  # SECONDS
     demo_pid=
 }
 
-# Types Esc into the window and checks that the demo ends with status 0.
-esc_ends_with_status_0() {  # WINDOW
+# Types Esc into the window and checks that the program (NAME, the demo by
+# default) ends with status 0.
+esc_ends_with_status_0() {  # WINDOW [NAME]
+    local name=${2:-demo}
     type_keys "$1" Escape
     if wait_until 15 demo_ended; then
         end_demo_within 1
-        check "Esc ends the demo with status 0 (it was $demo_status)" [ "$demo_status" -eq 0 ]
+        check "Esc ends the $name with status 0 (it was $demo_status)" [ "$demo_status" -eq 0 ]
     else
-        echo "FAIL Esc did not end the demo"
+        echo "FAIL Esc did not end the $name"
         failures=$((failures + 1))
     fi
 }

@@ -46,10 +46,9 @@ lose_display_under() {
     stop_demo
 }
 
-caption='Orvex, OpenGL .+,   F1 - Pomoc'
-lose_display_under "$DEMO" "$textured" "$caption" "the demo" turning
-lose_display_under "$DEMO" "$textured" "$caption" "the demo" in_help_box
-lose_display_under "$DEMO" "$textured" "$caption" "the demo" still
+lose_display_under "$DEMO" "$textured" "$demo_caption" "the demo" turning
+lose_display_under "$DEMO" "$textured" "$demo_caption" "the demo" in_help_box
+lose_display_under "$DEMO" "$textured" "$demo_caption" "the demo" still
 lose_display_under "$DEMO" "$empty" Orvex "the demo" at_first_start_up_box
 lose_display_under "$TRIANGLE" "$textured" 'Orvex, OpenGL .+' "the triangle example" turning
 [ "$failures" -eq 0 ]

@@ -27,7 +27,7 @@ sized() { [ "$(size_of "$1")" = "$2 $3" ]; }
 
 start_demo "$textured"
 main=
-if ! wait_until 20 found_window 'Orvex, OpenGL .+,   F1 - Pomoc' main; then
+if ! wait_until 20 found_window "$demo_caption" main; then
     echo "FAIL the window never showed; stderr: $(cat "$scratch/stderr")"
     exit 1
 fi

@@ -42,7 +42,7 @@ fi
 
 main=
 check "the window shows on the display that came late" \
-    wait_until 20 found_window 'Orvex, OpenGL .+,   F1 - Pomoc' main
+    wait_until 20 found_window "$demo_caption" main
 check "no refusal on stderr" sh -c "! grep -q 'Cannot open a window' '$scratch/stderr'"
 if [ -n "$main" ]; then
     type_keys "$main" Escape

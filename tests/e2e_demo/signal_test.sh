@@ -29,7 +29,7 @@ start_up_box() { start_demo "$empty"; wait_until 20 found_window Orvex "$1"; }
 help_box() {
     local main=
     start_demo "$textured"
-    wait_until 20 found_window 'Orvex, OpenGL .+,   F1 - Pomoc' main && type_keys "$main" F1 &&
+    wait_until 20 found_window "$demo_caption" main && type_keys "$main" F1 &&
         wait_until 20 found_window TOrvex "$1"
 }
 
@@ -68,7 +68,7 @@ signal_after_boxes() {
     for n in 1 2 3; do
         answer_box Orvex "$label: box $n" || break
     done
-    if ! wait_until 20 found_window 'Orvex, OpenGL .+,   F1 - Pomoc' main; then
+    if ! wait_until 20 found_window "$demo_caption" main; then
         echo "FAIL $label: the window never showed; stderr: $(cat "$scratch/stderr")"
         failures=$((failures + 1))
         stop_demo
@@ -88,7 +88,7 @@ signal_in_flood() {
     local label="one SIG$1 after a backlog of input"
     [ "$mode" = live ] && label="one SIG$1 during a flood of input"
     start_demo "$textured"
-    if ! wait_until 20 found_window 'Orvex, OpenGL .+,   F1 - Pomoc' main; then
+    if ! wait_until 20 found_window "$demo_caption" main; then
         echo "FAIL $label: the demo never showed; stderr: $(cat "$scratch/stderr")"
         failures=$((failures + 1))
         stop_demo

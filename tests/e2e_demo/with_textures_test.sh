@@ -12,9 +12,8 @@ mkdir "$folder"
 cp "$5"/tekstura1.bmp "$5"/tekstura2.bmp "$5"/tekstura3.bmp "$folder"/
 start_demo "$folder"
 
-caption='Orvex, OpenGL .+,   F1 - Pomoc'
 main=
-if ! wait_until 20 found_window "$caption" main; then
+if ! wait_until 20 found_window "$demo_caption" main; then
     echo "FAIL the window with the caption \"Orvex, OpenGL ...,   F1 - Pomoc\" never showed; stderr:"
     cat "$scratch/stderr"
     exit 1

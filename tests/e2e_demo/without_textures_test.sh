@@ -17,7 +17,7 @@ for n in 1 2 3; do
 done
 
 main=
-check "the window opens with its caption" wait_until 20 found_window 'Orvex, OpenGL .+,   F1 - Pomoc' main
+check "the window opens with its caption" wait_until 20 found_window "$demo_caption" main
 check "no fourth message box" [ -z "$(window_named Orvex)" ]
 if [ -n "$main" ]; then
     check "the untextured cube turns" turns_by_itself "$main"

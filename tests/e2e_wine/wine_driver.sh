@@ -103,4 +103,4 @@ point_at() {  # DX DY
 
 lit() { "$PPM_PROBE" lit "$1"; }  # "PIXELS CENTRE_X CENTRE_Y"
 
-caption='Orvex, OpenGL .+,   F1 - Pomoc'
+caption=$demo_caption

@@ -11,12 +11,7 @@ trap 'rm -rf "$scratch"' EXIT
 
 flags=(-std=c++17 -Wall -Wextra -Werror -I"$include")
 for dir in "${sdl_dirs[@]}"; do flags+=(-I"$dir"); done
-failures=0
-check() {  # LABEL CONDITION...
-    local label=$1
-    shift
-    if "$@"; then echo "ok   $label"; else echo "FAIL $label"; failures=$((failures + 1)); fi
-}
+source "$(dirname "${BASH_SOURCE[0]}")/../support/check.sh"
 compiles() { "$cxx" "${flags[@]}" -fsyntax-only -x c++ "$1"; }
 macros() { "$cxx" "${flags[@]}" -dM -E -x c++ "$1" | sort; }
 

@@ -32,12 +32,7 @@ awk '
 member && !named && /<name>/ { gsub(/.*<name>|<\/name>.*/, ""); print compound "::" $0; named = 1 }
 ' "$scratch"/out/xml/*.xml | sort -u >"$scratch/names.txt"
 
-failures=0
-check() {  # LABEL CONDITION...
-    local label=$1
-    shift
-    if "$@"; then echo "ok   $label"; else echo "FAIL $label"; failures=$((failures + 1)); fi
-}
+source "$(dirname "${BASH_SOURCE[0]}")/../support/check.sh"
 # The seams of the GL surface's faults, the timer's schedule, the trace of
 # platform steps and the application's form registry.
 seams='(GlFaults|GlSurfaceFaults|Faults|Fire|Due|Deadline|Armed|TimerSchedule|TimerList|ForgetForm|TraceStep|TraceObserver|SetTraceObserver)'
