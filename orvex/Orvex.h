@@ -61,7 +61,8 @@ public:
     ~TOrvex() override;
 
     /// Acquires the device and rendering contexts, sets the viewport, the
-    /// projection and the lighting, and writes the caption. Each failed
+    /// projection and the lighting, and writes the caption "Orvex, OpenGL"
+    /// and the GL version over the resource's caption. Each failed
     /// step is reported once and the next one runs regardless. A derived
     /// form calls it first in its own Create().
     void Create() override;
@@ -149,6 +150,10 @@ public:
     int FramesPerSecond() const;
     //@}
 
+    /// @name Steps of the set-up and the frame
+    /// What Create() and RenderFrame do one step at a time, for a form
+    /// that calls them itself.
+    //@{
     /// Chooses and sets the frame's pixel format (double-buffered RGBA, 32
     /// colour bits, 16 depth bits); Create() calls it.
     /// @param dc The window's device context.
@@ -178,6 +183,10 @@ public:
     void StartFreeRotation(float speedPhi, float speedTheta, float damping);
     /// Writes the camera values into the caption.
     void ShowCameraInfo();
+    //@}
+
+    /// @name Saving a frame and the form's context
+    //@{
 
     /// Draws a frame and writes it to a picture file as it was drawn, before
     /// the swap, in the format the path's extension names in any letter
@@ -200,6 +209,11 @@ public:
     /// first; a derived form runs it before GL work of its own outside the
     /// framework's hooks (textures made or deleted on its own events).
     void MakeOwnContextCurrent() const;
+    //@}
+
+    /// @name Settings
+    /// The background, the ambient light, vsync and fog.
+    //@{
 
     /// @return The background colour, black at first.
     TColor KolorTla() const { return FKolorTla; }
@@ -227,24 +241,28 @@ public:
     /// Switches GL fog (white, linear, 0 to 100) and draws a frame at once.
     /// @param fog True to switch it on.
     void SetMgla(bool fog);
+    //@}
 
+    /// @name The window's handles
+    //@{
     /// The window's device context, from Create() on.
     HDC DeviceContext = nullptr;
     /// The form's GL context, current from Create() to the destructor.
     HGLRC RenderingContext = nullptr;
+    //@}
 
 private:
     TColor FKolorTla = 0;
     bool FVSync = false;
 
 public:
-    /// The mouse moves the camera: left drag turns, right drag moves, the
-    /// wheel moves the eye nearer or farther.
-    bool ObslugaMyszy = true;
     /// @name Camera
     /// The drawn view is always the committed angles and pan plus the
     /// pending offsets of a drag in progress.
     //@{
+    /// The mouse moves the camera: left drag turns, right drag moves, the
+    /// wheel moves the eye nearer or farther.
+    bool ObslugaMyszy = true;
     int MouseDownX = 0;    ///< Where the last press was, in client pixels.
     int MouseDownY = 0;    ///< Where the last press was, in client pixels.
     float Phi = 0.0f;      ///< The committed turn about Y, degrees.
@@ -272,6 +290,9 @@ private:
     float FNatezenieSwiatlaOtoczenia = 0.3f;
 
 public:
+    /// @name View switches
+    /// Read at the next frame; RenderFrame shows a change now.
+    //@{
     /// The window is maximised.
     bool FullScreen = false;
     /// Draws the stationary room, which the camera does not move.
@@ -284,6 +305,7 @@ public:
     bool InfoInCaption = false;
     /// Draws the axes before and after the scene.
     bool ShowAxes = false;
+    //@}
 
 private:
     // Set once the context has been made current in Create: a context that

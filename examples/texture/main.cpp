@@ -1,4 +1,4 @@
-// orvex-texture [PICTURE]: a BMP or JPEG file on a spinning square
+// orvex-texture [PICTURE]: a BMP, TGA, JPEG or PNG file on a spinning square
 // (tekstura1.bmp in the working folder when none is named).
 #include "TextureForm.h"
 
