@@ -10,7 +10,7 @@ WITH_DISPLAY := tools/with-display.sh
 # Keeps the build log free of the sub-makes' "Entering directory" lines.
 MAKEFLAGS += --no-print-directory
 
-.PHONY: deps deps-build deps-package deps-test deps-docs deps-windows build build-tests windows run test fuzz bench docs package clean
+.PHONY: deps deps-build deps-package deps-test deps-docs deps-windows build build-tests windows run run-windows test fuzz bench docs package clean
 
 # Each target installs the packages of its own profile only: running the
 # demo needs no test tools.
@@ -55,6 +55,18 @@ windows: deps-windows
 	  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVEX_BUILD_TESTS=ON -DORVEX_HOST_BUILD=$(CURDIR)/$(BUILD)
 	cmake --build $(WINDOWS) -j$(JOBS)
 
+# The Windows demo under wine, as `run` does for Linux: configured as
+# `windows` does, only the demo and its default textures built, run from
+# run-windows/ (the .exe beside its textures) in a wine session of its own,
+# on the display in DISPLAY or a private Xvfb when none answers.
+run-windows: deps-windows
+	@cmake -S . -B $(WINDOWS) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
+	  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVEX_BUILD_TESTS=ON -DORVEX_HOST_BUILD=$(CURDIR)/$(BUILD) >/dev/null
+	@cmake --build $(WINDOWS) -j$(JOBS) --target orvex-demo orvex_default_texture_files
+	@mkdir -p run-windows
+	@cp -f $(WINDOWS)/host-tools/textures/tekstura* $(WINDOWS)/demo/orvex-demo.exe run-windows/
+	@$(WITH_DISPLAY) tools/wine-session.sh $(WINDOWS) sh -c 'cd run-windows && exec wine orvex-demo.exe'
+
 # A build that registers no test fails rather than passing empty. The sanitizer
 # and fuzz scripts join the run once they exist. The Windows build's tests run
 # after the Linux ones, under wine on the same kind of private display.
@@ -91,4 +103,4 @@ package: deps-package
 	@tools/package.sh $(BUILD)-package $(JOBS)
 
 clean:
-	rm -rf build build-* run
+	rm -rf build build-* run run-windows
