@@ -10,7 +10,7 @@ WITH_DISPLAY := tools/with-display.sh
 # Keeps the build log free of the sub-makes' "Entering directory" lines.
 MAKEFLAGS += --no-print-directory
 
-.PHONY: deps deps-build deps-package deps-test deps-docs deps-windows build build-tests windows run run-windows test fuzz bench docs package clean
+.PHONY: deps deps-build deps-package deps-test deps-docs deps-windows build build-tests windows run run-windows package-windows test fuzz bench docs package clean
 
 # Each target installs the packages of its own profile only: running the
 # demo needs no test tools.
@@ -66,6 +66,11 @@ run-windows: deps-windows
 	@mkdir -p run-windows
 	@cp -f $(WINDOWS)/host-tools/textures/tekstura* $(WINDOWS)/demo/orvex-demo.exe run-windows/
 	@$(WITH_DISPLAY) tools/wine-session.sh $(WINDOWS) sh -c 'cd run-windows && exec wine orvex-demo.exe'
+
+# The Windows downloads, in $(WINDOWS)-package: the SDK as a ZIP for
+# mingw-w64 users and the installer of the demo and the viewers.
+package-windows: windows
+	@tools/package-windows.sh $(WINDOWS) $(WINDOWS)-package
 
 # A build that registers no test fails rather than passing empty. The sanitizer
 # and fuzz scripts join the run once they exist. The Windows build's tests run

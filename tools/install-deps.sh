@@ -42,6 +42,7 @@ windows_packages=(
   libstb-dev                                    # stb's PNG writer in the framework; the tests read PNG back
   pkg-config                                    # a test builds against the installed orvex.pc
   wine wine64                                   # runs the .exe files (wine gives the commands)
+  nsis doxygen                                  # the installer and the SDK's reference (make package-windows)
   xvfb xauth xdotool                            # the headless X server wine's windows open on
 )
 
