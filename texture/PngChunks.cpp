@@ -23,6 +23,7 @@ constexpr std::size_t kIhdrColourAt = kIhdrDepthAt + 1;
 constexpr std::size_t kIhdrCompressionAt = kIhdrColourAt + 1;
 constexpr std::size_t kIhdrFilterAt = kIhdrCompressionAt + 1;
 constexpr std::size_t kIhdrInterlaceAt = kIhdrFilterAt + 1;
+constexpr std::uint8_t kPaletteColour = 3;
 
 // The CRC covers the type and the data; the file holds the whole chunk.
 bool CrcMatches(ByteView file, std::size_t chunk, std::size_t length)
@@ -45,7 +46,7 @@ std::uint32_t SamplesPerPixel(std::uint8_t colour, std::uint8_t depth)
     switch (colour) {
     case 0: return anyDepth ? 1 : 0;                 // grey
     case 2: return byteDepth ? 3 : 0;                // RGB
-    case 3: return anyDepth && depth < 16 ? 1 : 0;   // palette index
+    case kPaletteColour: return anyDepth && depth < 16 ? 1 : 0;  // palette index
     case 4: return byteDepth ? 2 : 0;                // grey and alpha
     case 6: return byteDepth ? 4 : 0;                // RGBA
     default: return 0;
@@ -64,7 +65,7 @@ std::optional<PngRows> RowsOf(ByteView file)
     if (width == 0 || height == 0 || samples == 0 || *file.At(kIhdrCompressionAt) != 0 ||
         *file.At(kIhdrFilterAt) != 0 || interlace > 1)
         return std::nullopt;
-    return PngRows{width, height, samples * depth, interlace == 1};
+    return PngRows{width, height, samples * depth, interlace == 1, false};
 }
 
 }  // namespace
@@ -75,12 +76,17 @@ PictureStatus CheckPngChunks(ByteView file)
     // of the header is the codec's to refuse.
     if (!file.Contains(0, kIhdrInterlaceAt + 1))
         return {};
+    bool palette = false;
     for (std::uint64_t chunk = kFirstChunkAt; file.Contains(chunk, kChunkHeader);) {
         const std::uint64_t length = ReadBe32(file.At(chunk));
         if (IsType(file, chunk, "IDAT")) {
-            const std::optional<PngRows> rows = RowsOf(file);
-            return rows ? CheckPngStream(file, chunk, *rows) : PictureStatus{};
+            std::optional<PngRows> rows = RowsOf(file);
+            if (!rows)
+                return {};
+            rows->paletteMissing = *file.At(kIhdrColourAt) == kPaletteColour && !palette;
+            return CheckPngStream(file, chunk, *rows);
         }
+        palette = palette || IsType(file, chunk, "PLTE");
         if (!file.Contains(chunk, length + kChunkFrame))
             break;
         if (!CrcMatches(file, chunk, length))

@@ -32,16 +32,35 @@ PictureStatus IdatFault(const char* reason)
     return Refused(PictureFault::Png, std::string("IDAT: ") + reason);
 }
 
+// The longest IDAT chunk libpng takes for the rows: all of them, stored in
+// a chunk of its own, with zlib's framing, bytes counted as libpng counts
+// them (a byte for a pixel of less); or the most it takes for any chunk.
+std::uint64_t LongestIdat(const PngRows& rows)
+{
+    std::uint64_t rowFactor = std::uint64_t(rows.width) * ((rows.pixelBits + 7) / 8) + 1 + (rows.interlaced ? 6 : 0);
+    std::uint64_t limit = kLargestChunk;
+    if (rows.height <= 0xFFFFFFFFu / rowFactor)
+        limit = rows.height * rowFactor;
+    if (rowFactor > 32566)
+        rowFactor = 32566;
+    limit += 6 + 5 * (limit / rowFactor + 1);
+    if (limit > kLargestChunk)
+        limit = kLargestChunk;
+    return limit > kMaxPngChunkMemory ? limit : kMaxPngChunkMemory;
+}
+
 // The data of the stream's chunks, one after another, handed out in the
 // pieces libpng reads: each taken from the budget, each chunk's CRC
 // checked once its data is read and the next chunk is needed.
 class IdatPieces {
 public:
     IdatPieces(ByteView file, std::uint64_t firstIdat, const PngRows& rows, std::uint64_t fileRowBytes)
-        : file_(file), budget_(fileRowBytes, rows.height)
+        : file_(file), budget_(fileRowBytes, rows.height), longest_(LongestIdat(rows)), at_(firstIdat)
     {
-        StartChunk(firstIdat);
     }
+
+    // The first chunk's header, which the walk of the chunks found.
+    PictureStatus Start() { return StartChunk(); }
 
     // Smaller pieces under the last row's budget from here on.
     void NarrowToLastRow(std::uint64_t fileRowBytes)
@@ -60,11 +79,9 @@ public:
                 return status;
             if (!file_.Contains(at_, kChunkHeader))
                 return StreamFault(kPngEndsEarly);
-            if (ReadBe32(file_.At(at_)) > kLargestChunk)
-                return StreamFault("PNG unsigned integer out of range");
-            if (std::memcmp(file_.At(at_ + 4), "IDAT", 4) != 0)
-                return StreamFault("Not enough image data");
-            StartChunk(at_);
+            status = StartChunk();
+            if (!status.Ok())
+                return status;
         }
         count = left_ < piece_ ? left_ : piece_;
         return Take(data, count);
@@ -84,11 +101,20 @@ public:
     }
 
 private:
-    void StartChunk(std::uint64_t chunk)
+    // The header at at_, which the file holds.
+    PictureStatus StartChunk()
     {
-        left_ = ReadBe32(file_.At(chunk));
-        crc_ = crc32(crc32(0, nullptr, 0), file_.At(chunk + 4), 4);
-        at_ = chunk + kChunkHeader;
+        const std::uint64_t length = ReadBe32(file_.At(at_));
+        if (length > kLargestChunk)
+            return StreamFault("PNG unsigned integer out of range");
+        if (std::memcmp(file_.At(at_ + 4), "IDAT", 4) != 0)
+            return StreamFault("Not enough image data");
+        if (length > longest_)
+            return IdatFault("chunk data is too large");
+        left_ = length;
+        crc_ = crc32(crc32(0, nullptr, 0), file_.At(at_ + 4), 4);
+        at_ += kChunkHeader;
+        return {};
     }
 
     PictureStatus Take(const std::uint8_t*& data, std::uint64_t count)
@@ -116,8 +142,9 @@ private:
 
     ByteView file_;
     PngStreamBudget budget_;
+    std::uint64_t longest_;
     std::uint64_t piece_ = kPngStreamPiece;
-    std::uint64_t at_ = 0;    // the next byte of the file to read
+    std::uint64_t at_;        // the next byte of the file to read
     std::uint64_t left_ = 0;  // the current chunk's data not yet read
     uLong crc_ = 0;
 };
@@ -310,10 +337,15 @@ PictureStatus CheckPngStream(ByteView file, std::uint64_t firstIdat, const PngRo
 {
     const std::uint64_t fileRowBytes = RowBytes(rows.width, rows.pixelBits);
     IdatPieces pieces(file, firstIdat, rows, fileRowBytes);
+    PictureStatus status = pieces.Start();
+    if (!status.Ok())
+        return status;
+    if (rows.paletteMissing)
+        return IdatFault("Missing PLTE before IDAT");
     StreamInflater inflater(pieces);
     if (!inflater.Start())
         return Refused(PictureFault::OutOfMemory);
-    PictureStatus status = ReadRows(inflater, pieces, rows, fileRowBytes);
+    status = ReadRows(inflater, pieces, rows, fileRowBytes);
     if (status.Ok() && !inflater.Ended())
         status = inflater.ReadPastTheLastRow();
     if (status.Ok())

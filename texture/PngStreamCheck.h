@@ -17,6 +17,7 @@ struct PngRows {
     std::uint32_t height;
     std::uint32_t pixelBits;  // the bits of one pixel in the file
     bool interlaced;
+    bool paletteMissing;  // a picture of palette indices without a PLTE chunk before its stream
 };
 
 // Inflates the stream whose first IDAT chunk begins at firstIdat as the
@@ -25,7 +26,9 @@ struct PngRows {
 // checked at its end, under the same PngStreamBudget. So a file is refused
 // at the same fault with the same reason as libpng gives: zlib's own text
 // after "IDAT: ", a row filter PNG does not have, too little or too much
-// image data, more stream than the picture may take, the file's end.
+// image data, more stream than the picture may take, the file's end; and
+// before the stream's first byte, as libpng, its first chunk's length and a
+// palette missing.
 // Nothing is kept of the rows.
 PictureStatus CheckPngStream(ByteView file, std::uint64_t firstIdat, const PngRows& rows);
 

@@ -110,6 +110,12 @@ INSTANTIATE_TEST_SUITE_P(
                         return WithByteFlipped(idat + 8 + Be32(bytes, idat));
                     },
                     "IDAT: CRC error"},
+        RefusalCase{"PaletteMissing",
+                    [] {
+                        return PngFile({PngChunk("IHDR", PngHeaderData(2, 2, 8, PngColour::Palette)),
+                                        PngChunk("IDAT", Zlib(kGreyRows)), PngChunk("IEND", {})});
+                    },
+                    "IDAT: Missing PLTE before IDAT"},
         RefusalCase{"StreamOfGarbage", [] { return GreyWithStream(Bytes(64, 0x5A)); },
                     "IDAT: incorrect header check"},
         RefusalCase{"WindowLargerThanAStreamMayHave",

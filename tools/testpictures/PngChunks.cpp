@@ -102,12 +102,14 @@ Bytes ZlibReachingBeforeItsStart(const Bytes& bytes)
     deflate(&stream, Z_FINISH);
     out.resize(stream.total_out);
     deflateEnd(&stream);
-    // The header without its dictionary flag, its check bits made anew,
-    // and without the dictionary's Adler-32 that follows it.
+    // The header's two bytes in the place of the last two of the
+    // dictionary's Adler-32 that followed them: without the dictionary's
+    // flag, their check bits made anew.
     const std::uint8_t method = out[0];
     std::uint8_t flags = out[1] & 0xC0;
     flags = static_cast<std::uint8_t>(flags + (31 - (method * 256 + flags) % 31) % 31);
-    Bytes reaching = {method, flags};
-    reaching.insert(reaching.end(), out.begin() + 6, out.end());
+    Bytes reaching(out.begin() + 4, out.end());
+    reaching[0] = method;
+    reaching[1] = flags;
     return reaching;
 }
