@@ -20,18 +20,4 @@ inline constexpr std::size_t kPngIhdrAt = sizeof kPngSignature;
 inline constexpr std::size_t kPngWidthAt = kPngIhdrAt + 8;
 inline constexpr std::size_t kPngHeightAt = kPngWidthAt + 4;
 
-// A decoder reads the picture's stream in pieces of this size.
-constexpr std::uint64_t kPngStreamPiece = 8192;
-
-// The most file bytes the picture's stream may take for rows of
-// fileRowBytes each (filter bytes aside): twice its rows, filter bytes
-// and interlacing included, and the pieces a decoder reads ahead. No
-// encoder writes more, as even data stored uncompressed takes only a few
-// bytes beyond itself; more is a stream of blocks that inflate to nothing,
-// which would cost time for as long as the file goes on.
-constexpr std::uint64_t PngStreamAllowance(std::uint64_t fileRowBytes, std::uint64_t rows)
-{
-    return 4 * kPngStreamPiece + 2 * (fileRowBytes + 8) * rows;
-}
-
 }  // namespace orvex

@@ -2,29 +2,25 @@
 
 #include "PictureFaults.h"
 #include "PngHeader.h"
+#include "PngStreamBudget.h"
 
 #include <png.h>
 
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 namespace orvex {
 
 namespace {
 
-// libpng reads the picture's stream in pieces of this size, and in
-// smaller ones for the last row, so that little is read ahead of its end.
-constexpr std::size_t kStreamPiece = kPngStreamPiece;
-constexpr std::size_t kLastRowPiece = 256;
-
-// The file in memory, as libpng reads it, up to a limit: the whole file
-// at first, then what the picture's stream and at last its last row may
-// take (LimitToPicture, LimitToLastRow).
+// The file in memory, as libpng reads it, and once the picture's stream
+// begins, what libpng may still read of the stream.
 struct MemorySource {
     const std::uint8_t* data;
     std::size_t size;
     std::size_t offset;
-    std::size_t limit;
+    std::optional<PngStreamBudget> stream;
 };
 
 // Why a decode was abandoned: libpng's message, or memory for the
@@ -37,13 +33,21 @@ struct PngTrap {
     char firstWarning[128];
 };
 
+// The picture's stream is the data of the IDAT chunks; their lengths,
+// types and CRCs are read apart from it.
+bool IsStreamData(png_structp png)
+{
+    constexpr png_uint_32 kIdat = 0x49444154;  // "IDAT", as libpng names its chunks
+    return (png_get_io_state(png) & PNG_IO_MASK_LOC) == PNG_IO_CHUNK_DATA && png_get_io_chunk_type(png) == kIdat;
+}
+
 void ReadFromMemory(png_structp png, png_bytep out, std::size_t count)
 {
     MemorySource& source = *static_cast<MemorySource*>(png_get_io_ptr(png));
     if (count > source.size - source.offset)
-        png_error(png, "the PNG file ends too early");
-    if (count > source.limit - source.offset)
-        png_error(png, "the picture's stream holds more data than the picture");
+        png_error(png, kPngEndsEarly);
+    if (source.stream && IsStreamData(png) && !source.stream->Take(count))
+        png_error(png, kPngStreamTooLong);
     std::memcpy(out, source.data + source.offset, count);
     source.offset += count;
 }
@@ -102,26 +106,12 @@ bool HasAlpha(png_structp png, png_infop info)
            png_get_valid(png, info, PNG_INFO_tRNS) != 0;
 }
 
-// The most of the file libpng may read for the picture's stream.
-void LimitToPicture(MemorySource& source, std::size_t fileRowBytes, std::size_t rows)
+// libpng reads the last row and what follows it in small pieces, under
+// the last row's budget (PngStreamBudget::NarrowToLastRow).
+void NarrowToLastRow(MemorySource& source, png_structp png, std::size_t fileRowBytes)
 {
-    const std::uint64_t allowance = PngStreamAllowance(fileRowBytes, rows);
-    if (allowance < source.size - source.offset)
-        source.limit = source.offset + allowance;
-}
-
-// Once the last row is read libpng inflates whatever is left of the
-// stream, to its end, however long. Before that row the file is cut to
-// what the row can take: its data stored uncompressed, even in chunks of
-// a few bytes each, and the small pieces libpng then reads ahead. A
-// longer rest is refused after a moment's inflating (of what libpng had
-// read ahead before, at most one piece) instead of at the end of it.
-void LimitToLastRow(MemorySource& source, png_structp png, std::size_t fileRowBytes)
-{
-    png_set_compression_buffer_size(png, kLastRowPiece);
-    const std::size_t allowance = 4 * kLastRowPiece + 4 * (fileRowBytes + 1);
-    if (allowance < source.limit - source.offset)
-        source.limit = source.offset + allowance;
+    png_set_compression_buffer_size(png, kPngLastRowPiece);
+    source.stream->NarrowToLastRow(fileRowBytes);
 }
 
 void MakeOpaque(std::uint32_t* row, std::size_t width)
@@ -149,13 +139,13 @@ std::uint32_t* DecodeWithLibpng(MemorySource& source, PictureAlpha alpha, PngTra
         return nullptr;
     }
     SetLimits(png);
-    png_set_compression_buffer_size(png, kStreamPiece);
+    png_set_compression_buffer_size(png, kPngStreamPiece);
     png_set_read_fn(png, &source, ReadFromMemory);
     png_read_info(png, info);
     const std::size_t columns = png_get_image_width(png, info);
     const std::size_t rows = png_get_image_height(png, info);
     const std::size_t fileRowBytes = png_get_rowbytes(png, info);
-    LimitToPicture(source, fileRowBytes, rows);
+    source.stream.emplace(fileRowBytes, rows);
     const bool makeOpaque = alpha == PictureAlpha::Opaque && HasAlpha(png, info);
     SetRgbaTransforms(png);
     const int passes = png_set_interlace_handling(png);
@@ -171,7 +161,7 @@ std::uint32_t* DecodeWithLibpng(MemorySource& source, PictureAlpha alpha, PngTra
         for (std::size_t y = 0; y < rows; ++y) {
             std::uint32_t* row = pixels + y * columns;
             if (pass == passes - 1 && y == rows - 1)
-                LimitToLastRow(source, png, fileRowBytes);
+                NarrowToLastRow(source, png, fileRowBytes);
             png_read_row(png, reinterpret_cast<png_bytep>(row), nullptr);
             if (makeOpaque && pass == passes - 1)
                 MakeOpaque(row, columns);
@@ -186,7 +176,7 @@ std::uint32_t* DecodeWithLibpng(MemorySource& source, PictureAlpha alpha, PngTra
 
 PictureStatus DecodePng(ByteView file, PictureAlpha alpha, Picture& picture)
 {
-    MemorySource source{file.At(0), file.Size(), 0, file.Size()};
+    MemorySource source{file.At(0), file.Size(), 0, std::nullopt};
     PngTrap trap{};
     int width = 0;
     int height = 0;

@@ -2,6 +2,7 @@
 
 #include "PictureFaults.h"
 #include "PngChunks.h"
+#include "PngStreamBudget.h"
 #include "WicPictures.h"
 
 namespace orvex {
@@ -18,7 +19,7 @@ PictureStatus RefusalOf(WicOutcome outcome, ByteView file)
         return Refused(PictureFault::Png, "no PNG codec on this system (Windows Imaging Component)");
     default:
         if (PngEndsEarly(file))
-            return Refused(PictureFault::Png, "the PNG file ends too early");
+            return Refused(PictureFault::Png, kPngEndsEarly);
         return Refused(PictureFault::Png);
     }
 }

@@ -1,7 +1,7 @@
 // Damaged and hostile PNG data is refused whichever decoder the system has,
-// libpng or the Windows Imaging Component behind our own walk of the
-// chunks, and no picture is made. The reasons our own code gives are the
-// same on both; a codec's own refusal names its cause through libpng only.
+// libpng or the Windows Imaging Component behind our own reading of the
+// chunks and the stream, and no picture is made: the same file gets the
+// same refusal with the same reason on both systems.
 #include "Catalogue.h"
 #include "KnownPixels.h"
 #include "PictureReaders.h"
@@ -49,6 +49,15 @@ Bytes WithByteFlipped(std::size_t at)
     return bytes;
 }
 
+// The rows of a 2 x 2 grey picture, each after its filter byte.
+const Bytes kGreyRows = {0, 10, 20, 0, 30, 40};
+
+Bytes Joined(Bytes bytes, const Bytes& more)
+{
+    bytes.insert(bytes.end(), more.begin(), more.end());
+    return bytes;
+}
+
 // A 2 x 2 grey picture whose stream is the given one.
 Bytes GreyWithStream(const Bytes& stream)
 {
@@ -59,7 +68,7 @@ Bytes GreyWithStream(const Bytes& stream)
 struct RefusalCase {
     const char* label;
     std::function<Bytes()> file;
-    const char* reason;  // empty where only libpng names the cause
+    const char* reason;
 };
 
 void PrintTo(const RefusalCase& c, std::ostream* out)
@@ -79,10 +88,8 @@ TEST_P(PngRefusalTest, IsRefusedWithoutAPicture)
 
     EXPECT_FALSE(status.Ok());
     EXPECT_EQ(picture.pixels, nullptr);
-    if (*GetParam().reason)
-        EXPECT_EQ(status.reason, GetParam().reason);
-    else
-        EXPECT_EQ(status.fault, PictureFault::Png) << status.reason;
+    EXPECT_EQ(status.fault, PictureFault::Png);
+    EXPECT_EQ(status.reason, GetParam().reason);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -103,7 +110,45 @@ INSTANTIATE_TEST_SUITE_P(
                         return WithByteFlipped(idat + 8 + Be32(bytes, idat));
                     },
                     "IDAT: CRC error"},
-        RefusalCase{"StreamOfGarbage", [] { return GreyWithStream(Bytes(64, 0x5A)); }, ""},
+        RefusalCase{"PaletteMissing",
+                    [] {
+                        return PngFile({PngChunk("IHDR", PngHeaderData(2, 2, 8, PngColour::Palette)),
+                                        PngChunk("IDAT", Zlib(kGreyRows)), PngChunk("IEND", {})});
+                    },
+                    "IDAT: Missing PLTE before IDAT"},
+        RefusalCase{"StreamOfGarbage", [] { return GreyWithStream(Bytes(64, 0x5A)); },
+                    "IDAT: incorrect header check"},
+        RefusalCase{"WindowLargerThanAStreamMayHave",
+                    [] {
+                        Bytes stream = Zlib(kGreyRows);
+                        stream.at(0) = 0x88;  // a window of 64 KiB; the check bits still hold
+                        stream.at(1) = 0x1C;
+                        return GreyWithStream(stream);
+                    },
+                    "IDAT: invalid window size (libpng)"},
+        RefusalCase{"WrongAdler32",
+                    [] {
+                        Bytes stream = Zlib(kGreyRows);
+                        stream.back() ^= 0x01;
+                        return GreyWithStream(stream);
+                    },
+                    "IDAT: incorrect data check"},
+        RefusalCase{"DistanceBeforeTheStreamsStart",
+                    [] { return GreyWithStream(ZlibReachingBeforeItsStart(kGreyRows)); },
+                    "IDAT: invalid distance too far back"},
+        RefusalCase{"UnknownRowFilter", [] { return GreyWithStream(Zlib({0, 10, 20, 5, 30, 40})); },
+                    "bad adaptive filter value"},
+        RefusalCase{"StreamEndingBeforeTheLastRow", [] { return GreyWithStream(Zlib({0, 10, 20})); },
+                    "Not enough image data"},
+        RefusalCase{"DataPastTheLastRow", [] { return GreyWithStream(Zlib(Joined(kGreyRows, {0, 50, 60}))); },
+                    "IDAT: Too much image data"},
+        RefusalCase{"BytesAfterTheStreamsEnd", [] { return GreyWithStream(Joined(Zlib(kGreyRows), {1, 2, 3})); },
+                    "IDAT: Extra compressed data"},
+        RefusalCase{"MuchDataPastTheLastRow",
+                    // 16 MiB of zeros, far more than the last row's allowance,
+                    // though within the whole picture's.
+                    [] { return GreyWithStream(ZlibZeros(std::uint64_t{16} << 20)); },
+                    "the picture's stream holds more data than the picture"},
         RefusalCase{"StreamOfEmptyBlocksFarBeyondThePicture",
                     [] {
                         // Stored blocks of no data: five bytes each, inflating to nothing.

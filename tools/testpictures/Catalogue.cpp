@@ -2,6 +2,7 @@
 
 #include "Bombs.h"
 #include "JpegSource.h"
+#include "PngSamples.h"
 #include "PngSource.h"
 #include "TgaWriter.h"
 
@@ -275,10 +276,26 @@ void AddPngColourTypes(std::vector<TestPicture>& all)
     all.push_back(Png("png-rgba-16.png", AlphaImage(13, 5), PngOf(PngColour::Rgba, 16)));
 }
 
-// Pictures smaller than the interlace's 8 x 8 cell leave some passes empty.
+// A picture of noise whose stream is cut into chunks of a byte each, as an
+// encoder may write it: their framing is twelve times the stream itself.
+TestPicture PngInOneByteChunks(std::string name, const Image& image, const PngVariant& variant)
+{
+    std::vector<Bytes> chunks = {PngChunk(
+        "IHDR", PngHeaderData(std::uint32_t(image.width), std::uint32_t(image.height), variant.bits, variant.colour))};
+    for (Bytes& idat : IdatChunks(Zlib(UnfilteredRows(image, variant)), 1))
+        chunks.push_back(std::move(idat));
+    chunks.push_back(PngChunk("IEND", {}));
+    return {std::move(name), PngFile(chunks), ExpectedPixels(image, variant), 0};
+}
+
+// Pictures smaller than the interlace's 8 x 8 cell leave some passes empty;
+// the largest, of noise, holds far more after its first pass than a reader
+// may read ahead of its last row.
 void AddPngInterlacedAndOddSizes(std::vector<TestPicture>& all)
 {
     all.push_back(Png("png-rgba-8-interlaced.png", AlphaImage(33, 17), PngOf(PngColour::Rgba, 8, true)));
+    all.push_back(Png("png-rgba-8-interlaced-128.png", AlphaImage(128, 128), PngOf(PngColour::Rgba, 8, true)));
+    all.push_back(PngInOneByteChunks("png-rgb-8-one-byte-chunks.png", AlphaImage(64, 64), PngOf(PngColour::Rgb, 8)));
     all.push_back(Png("png-palette-4-interlaced.png", AlphaPerColour(SixteenColourImage()),
                       PngOf(PngColour::Palette, 4, true)));
     all.push_back(Png("png-grey-16-interlaced.png", GreyImage(), PngOf(PngColour::Grey, 16, true)));

@@ -43,6 +43,16 @@ Bytes PngFile(const std::vector<Bytes>& chunks)
     return file;
 }
 
+std::vector<Bytes> IdatChunks(const Bytes& stream, std::size_t chunkBytes)
+{
+    std::vector<Bytes> chunks;
+    for (std::size_t at = 0; at < stream.size(); at += chunkBytes) {
+        const std::size_t end = std::min(stream.size(), at + chunkBytes);
+        chunks.push_back(PngChunk("IDAT", Bytes(stream.begin() + at, stream.begin() + end)));
+    }
+    return chunks;
+}
+
 Bytes ZlibZeros(std::uint64_t count)
 {
     z_stream stream{};
@@ -77,4 +87,29 @@ Bytes Zlib(const Bytes& bytes)
     compress2(out.data(), &size, bytes.data(), static_cast<uLong>(bytes.size()), Z_BEST_COMPRESSION);
     out.resize(size);
     return out;
+}
+
+Bytes ZlibReachingBeforeItsStart(const Bytes& bytes)
+{
+    z_stream stream{};
+    deflateInit(&stream, Z_BEST_COMPRESSION);
+    deflateSetDictionary(&stream, bytes.data(), static_cast<uInt>(bytes.size()));
+    Bytes out(deflateBound(&stream, static_cast<uLong>(bytes.size())) + 4);
+    stream.next_in = const_cast<Bytef*>(bytes.data());
+    stream.avail_in = static_cast<uInt>(bytes.size());
+    stream.next_out = out.data();
+    stream.avail_out = static_cast<uInt>(out.size());
+    deflate(&stream, Z_FINISH);
+    out.resize(stream.total_out);
+    deflateEnd(&stream);
+    // The header's two bytes in the place of the last two of the
+    // dictionary's Adler-32 that followed them: without the dictionary's
+    // flag, their check bits made anew.
+    const std::uint8_t method = out[0];
+    std::uint8_t flags = out[1] & 0xC0;
+    flags = static_cast<std::uint8_t>(flags + (31 - (method * 256 + flags) % 31) % 31);
+    Bytes reaching(out.begin() + 4, out.end());
+    reaching[0] = method;
+    reaching[1] = flags;
+    return reaching;
 }

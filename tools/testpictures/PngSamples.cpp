@@ -90,6 +90,17 @@ Bytes PackRow(const std::vector<std::vector<std::uint32_t>>& pixels, int bits)
     return row;
 }
 
+Bytes UnfilteredRows(const Image& image, const PngVariant& variant)
+{
+    Bytes rows;
+    for (const auto& row : SamplesOf(image, variant).samples) {
+        rows.push_back(0);
+        const Bytes packed = PackRow(row, variant.bits);
+        rows.insert(rows.end(), packed.begin(), packed.end());
+    }
+    return rows;
+}
+
 // What a reader returns: values as they were, sub-byte greys widened,
 // alpha from the channel, the palette or the key.
 Image ExpectedPixels(const Image& image, const PngVariant& v)

@@ -20,6 +20,10 @@ PngSamples SamplesOf(const Image& image, const PngVariant& variant);
 // One row of samples packed at the depth, without its filter byte.
 Bytes PackRow(const std::vector<std::vector<std::uint32_t>>& pixels, int bits);
 
+// The rows of a picture that is not interlaced, each after its filter
+// byte 0 (None): what a PNG's stream inflates to.
+Bytes UnfilteredRows(const Image& image, const PngVariant& variant);
+
 // The pixels a reader returns from the variant of the picture, with the
 // file's alpha.
 Image ExpectedPixels(const Image& image, const PngVariant& variant);

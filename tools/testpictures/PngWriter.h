@@ -48,8 +48,16 @@ Bytes PngHeaderData(std::uint32_t width, std::uint32_t height, int bits, PngColo
 // The signature followed by the chunks.
 Bytes PngFile(const std::vector<Bytes>& chunks);
 
+// The stream cut into IDAT chunks of chunkBytes each, the last one shorter.
+std::vector<Bytes> IdatChunks(const Bytes& stream, std::size_t chunkBytes);
+
 // A zlib stream of count zero bytes, made without holding them all.
 Bytes ZlibZeros(std::uint64_t count);
 
 // A zlib stream of the bytes.
 Bytes Zlib(const Bytes& bytes);
+
+// A zlib stream of the bytes whose copies reach back before its first
+// byte: compressed against a dictionary of the bytes themselves, whose
+// mark the header then leaves out, as if there were none.
+Bytes ZlibReachingBeforeItsStart(const Bytes& bytes);
