@@ -6,6 +6,8 @@
 
 #include <SDL.h>
 
+using orvex::sdl::SdlWindowOf;
+
 namespace {
 
 void Push(SDL_Event event) { SDL_PushEvent(&event); }
