@@ -75,6 +75,8 @@ void PushWindowEvent(TForm& form, int sdlWindowEvent, int data1, int data2)
     Push(event);
 }
 
+bool DrawsOffscreen() { return false; }
+
 bool AnyContextCurrent() { return SDL_GL_GetCurrentContext() != nullptr; }
 
 std::string NativeCaption(TForm& form) { return SDL_GetWindowTitle(SdlWindowOf(form.Handle())); }
