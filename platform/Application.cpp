@@ -67,7 +67,9 @@
 #include "WindowSystem.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <functional>
+#include <string_view>
 #include <utility>
 
 namespace orvex {
@@ -104,6 +106,32 @@ Deadline WaitDeadline(int limitMs)
         return next;
     const auto limit = TTimer::Clock::now() + std::chrono::milliseconds(limitMs);
     return next && *next < limit ? *next : limit;
+}
+
+// The user's choice: the kind ORVEX_WINDOW_SYSTEM names, the desktop when
+// it is unset or empty.
+TWindowSystem SystemFromEnvironment()
+{
+    const char* named = std::getenv("ORVEX_WINDOW_SYSTEM");
+    const std::string_view name = named ? named : "";
+    if (name.empty() || name == "desktop")
+        return TWindowSystem::Desktop;
+    if (name == "headless")
+        return TWindowSystem::Headless;
+    throw Exception("ORVEX_WINDOW_SYSTEM=" + std::string(name) +
+                    " names no window system (desktop or headless)");
+}
+
+void StartSystem(TWindowSystem system, const std::string& title)
+{
+    std::string reason;
+    if (!SelectWindowSystem(system, reason))
+        throw Exception("Cannot start the window system: " + reason);
+    if (StartWindowSystem(title, reason))
+        return;
+    if (system == TWindowSystem::Headless)
+        throw Exception("Cannot draw offscreen: " + reason);
+    throw Exception("Cannot open a window: no display (" + reason + ")");
 }
 
 }  // namespace
@@ -144,9 +172,7 @@ void TApplication::Initialize()
     terminated_ = false;
     if (started_)
         return;
-    std::string reason;
-    if (!StartWindowSystem(Title, reason))
-        throw Exception("Cannot open a window: no display (" + reason + ")");
+    StartSystem(chosen_ ? chosenSystem_ : SystemFromEnvironment(), Title);
     started_ = true;
 }
 

@@ -14,6 +14,19 @@ namespace orvex {
 
 class TForm;
 
+/// The kinds of window system a program can draw on.
+enum class TWindowSystem {
+    /// Windows on the screen: SDL2 over X11 or Wayland on Linux, Win32 on
+    /// Windows.
+    Desktop,
+    /// No screen at all (Linux only): each form draws into an offscreen
+    /// surface of its client size through EGL, for thumbnails, screenshots
+    /// and checks on a machine without a display. Boxes go to the dialog
+    /// sink or stderr; input comes from TForm::QueueMessage. See
+    /// docs/headless.md.
+    Headless,
+};
+
 /// The one application of the program, #Application. A program calls
 /// Initialize, CreateForm for each form, Run, and Finalize at the end, all
 /// on the thread that runs everything (the GUI thread):
@@ -46,10 +59,22 @@ public:
     ~TApplication() override;
 
     /// Starts the window system; call it once, before the first CreateForm.
+    /// The kind is the one UseWindowSystem chose; without that call, the one
+    /// the environment variable ORVEX_WINDOW_SYSTEM names (`desktop` or
+    /// `headless`); without either, the desktop. A missing display never
+    /// makes it choose the headless one by itself.
     /// @throws Exception when no display can be opened ("Cannot open a
     ///         window: no display (...)"): a window nobody can see is
-    ///         refused.
+    ///         refused; when the headless window system cannot start
+    ///         ("Cannot draw offscreen: ..."); when ORVEX_WINDOW_SYSTEM
+    ///         names no kind, or this build lacks the kind chosen.
     void Initialize();
+
+    /// Chooses the kind of window system Initialize starts, over what
+    /// ORVEX_WINDOW_SYSTEM says. Call it before Initialize; later it counts
+    /// only for an Initialize after Finalize.
+    /// @param system The kind.
+    void UseWindowSystem(TWindowSystem system) { chosenSystem_ = system; chosen_ = true; }
 
     /// Constructs a form, `new FormClass(this)`, stores it in ref, makes the
     /// first one the main form, then runs its creation step (TForm::Create),
@@ -138,6 +163,8 @@ private:
     void ForgetForm(TForm* form);
 
     TForm* mainForm_ = nullptr;
+    TWindowSystem chosenSystem_ = TWindowSystem::Desktop;
+    bool chosen_ = false;
     bool terminated_ = false;
     bool started_ = false;
     bool finalizing_ = false;

@@ -64,6 +64,11 @@ LRESULT TForm::Perform(unsigned msg, WPARAM wParam, LPARAM lParam)
     return message.Result;
 }
 
+bool TForm::QueueMessage(unsigned msg, WPARAM wParam, LPARAM lParam)
+{
+    return Handle()->native && PostNativeMessage(window_.get(), msg, wParam, lParam);
+}
+
 HWND TForm::Handle()
 {
     if (!window_->native)
@@ -85,6 +90,12 @@ void TForm::SetCaption(const std::string& caption)
 int TForm::ClientWidth() const { return HandleAllocated() ? NativeClientSize(window_.get()).width : 0; }
 
 int TForm::ClientHeight() const { return HandleAllocated() ? NativeClientSize(window_.get()).height : 0; }
+
+void TForm::SetClientSize(int width, int height)
+{
+    if (Handle()->native)
+        SetNativeClientSize(window_.get(), width, height);
+}
 
 void TForm::Show()
 {

@@ -100,6 +100,18 @@ public:
     /// @param lParam The second parameter (MakeLParam packs a position).
     /// @return The message's Result as WndProc left it.
     LRESULT Perform(unsigned msg, WPARAM wParam = 0, LPARAM lParam = 0);
+    /// Queues a message for the form as the window system's input would
+    /// come: behind what waits, delivered by the message loop, a key's
+    /// modifiers those of the key messages delivered before it and its
+    /// own. For programs that drive a form of the headless window system
+    /// (TWindowSystem::Headless); the window systems of a screen take
+    /// their input from the user alone.
+    /// @param msg The message number, a WM_ constant.
+    /// @param wParam The first parameter, packed as the message wants it.
+    /// @param lParam The second parameter (MakeLParam packs a position).
+    /// @return False where the window system takes no queued input (SDL,
+    ///         Win32), or when the window could not be made.
+    bool QueueMessage(unsigned msg, WPARAM wParam = 0, LPARAM lParam = 0);
 
     /// The window, created hidden from the resource the first time it is
     /// asked for.
@@ -137,6 +149,11 @@ public:
     ///         was larger: nothing may be drawn until a WM_SIZE within the
     ///         limit comes.
     bool ClientSizeWithinLimit();
+
+    /// Asks for a client area of the size; WM_SIZE tells when it is taken.
+    /// @param width The width in pixels of the drawing surface.
+    /// @param height The height in pixels of the drawing surface.
+    void SetClientSize(int width, int height);
 
     /// Shows the window.
     void Show();

@@ -1,8 +1,11 @@
 // The one way from the shared platform code (Application, Form, Dialogs,
 // GlSurface, Screen) to a window system. Each back-end folder (sdl/ for
-// X11 and Wayland through SDL2, win32/ for Windows) implements every
-// function declared here and includes its window system's headers itself;
-// nothing else in platform/ does. What has no meaning for every window
+// X11 and Wayland through SDL2, headless/ for drawing offscreen through
+// EGL, win32/ for Windows) implements every function declared here and
+// includes its window system's headers itself; nothing else in platform/
+// does. A Linux build holds sdl/ and headless/ and chooses between them at
+// start-up (SelectWindowSystem, WindowSystemTable.h); a Windows build holds
+// win32/ alone. What has no meaning for every window
 // system (X errors, a lost display connection, box helper processes, the
 // wait for a window manager's frame) stays behind these functions.
 //
@@ -14,6 +17,7 @@
 // window system.
 #pragma once
 
+#include "Application.h"
 #include "Dialogs.h"
 #include "Form.h"
 #include "GlSurface.h"
@@ -83,6 +87,11 @@ LRESULT DeliverKeyMessage(HWND window, unsigned msg, WPARAM wParam, LPARAM lPara
                           TShiftState modifiers);
 
 // ---- The window system as a whole -----------------------------------------
+
+// Given by the build: makes the kind of window system every function below
+// goes to, before StartWindowSystem. False with the reason when the build
+// has none of that kind.
+bool SelectWindowSystem(TWindowSystem system, std::string& reason);
 
 // Connects to the window system. False with the reason (shown inside the
 // user's message, so in the same language) when no window could be shown
@@ -163,6 +172,10 @@ bool InputWaiting();
 // waits, as an expose's is: one for any number of requests and exposes
 // (Win32: InvalidateRect(window, nullptr, FALSE)).
 void InvalidateNativeWindow(HWND window);
+// Queues a message for the window as the window system's own input would
+// come, behind what waits (TForm::QueueMessage). False where input comes
+// from the user alone (SDL, Win32).
+bool PostNativeMessage(HWND window, unsigned msg, WPARAM wParam, LPARAM lParam);
 // The window system's own quit message, for what waits on it besides the
 // shared loop, which has already stopped by then.
 void PostNativeQuit();

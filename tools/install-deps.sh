@@ -14,6 +14,7 @@ build_packages=(
   libx11-dev                                    # X11, behind SDL and for the X tools
   libgl-dev libglu1-mesa-dev                    # OpenGL and GLU
   libgl1-mesa-dri                               # Mesa's renderers, software included
+  libegl-dev libegl-mesa0                       # EGL, Mesa's surfaceless platform: the headless window system
   libjpeg62-turbo-dev                           # the JPEG reader
   libpng-dev                                    # the PNG reader (and zlib, for the test pictures)
   libstb-dev                                    # stb's picture writers, built into the framework

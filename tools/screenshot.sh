@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Writes docs/screenshot.png, or the picture named: the demo's form as it
-# spins up, with the default textures, saved by the form itself under an X
-# display (a private Xvfb unless DISPLAY answers), as PNG, BMP, TGA or JPEG
-# by the name's extension. The picture is written whole beside its name and
+# spins up, with the default textures, saved by the form itself, as PNG,
+# BMP, TGA or JPEG by the name's extension. The form draws offscreen, on
+# the headless window system, and needs no display; with
+# ORVEX_WINDOW_SYSTEM=desktop it draws in a window under an X display (a
+# private Xvfb unless DISPLAY answers), with the same picture. The picture is written whole beside its name and
 # renamed over it, so a failed run keeps the one that was there. Builds
 # nothing: give it a build folder in which demoshot and the textures are made.
 #   tools/screenshot.sh [BUILD_DIR [OUT]]   (default: build docs/screenshot.png)
@@ -12,7 +14,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(realpath "${1:-build}")
 out=$(realpath -m "${2:-$root/docs/screenshot.png}")
 
-if [ "${ORVEX_SCREENSHOT_DISPLAY:-}" != 1 ]; then
+system=${ORVEX_WINDOW_SYSTEM:-headless}
+if [ "$system" = desktop ] && [ "${ORVEX_SCREENSHOT_DISPLAY:-}" != 1 ]; then
     exec env ORVEX_SCREENSHOT_DISPLAY=1 "$root/tools/with-display.sh" "$0" "$build" "$out"
 fi
 
@@ -28,5 +31,5 @@ folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
 cp "$build"/textures/tekstura[123].bmp "$folder"/
 mkdir -p "$(dirname "$out")"
-(cd "$folder" && "$demoshot" "$out")
+(cd "$folder" && ORVEX_WINDOW_SYSTEM=$system "$demoshot" "$out")
 echo "wrote $out"

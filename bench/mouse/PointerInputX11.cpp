@@ -35,4 +35,4 @@ void PointerInput::Left(bool down)
 
 void PointerInput::Sync() { XSync(system_->display, False); }
 
-void ClientOrigin(BenchForm& form, int& x, int& y) { SDL_GetWindowPosition(orvex::SdlWindowOf(form.Handle()), &x, &y); }
+void ClientOrigin(BenchForm& form, int& x, int& y) { SDL_GetWindowPosition(orvex::sdl::SdlWindowOf(form.Handle()), &x, &y); }

@@ -12,7 +12,7 @@
 #include <csignal>
 #include <new>
 
-namespace orvex {
+namespace orvex::sdl {
 
 namespace {
 
@@ -92,4 +92,4 @@ void CloseBoxOnEndSignal()
         kill(helper, SIGKILL);
 }
 
-}  // namespace orvex
+}  // namespace orvex::sdl

@@ -4,7 +4,7 @@
 // program killed outright would leave its box on the screen.
 #pragma once
 
-namespace orvex {
+namespace orvex::sdl {
 
 // While it lives, a request to end closes the open box at once; a box
 // helper forked meanwhile ends with the program, however the program ends.
@@ -20,4 +20,4 @@ public:
 // helper of an open box, and tells a helper still being forked.
 void CloseBoxOnEndSignal();
 
-}  // namespace orvex
+}  // namespace orvex::sdl

@@ -6,7 +6,7 @@
 #include "PixelScale.h"
 #include "X11Window.h"
 
-namespace orvex {
+namespace orvex::sdl {
 
 namespace {
 
@@ -64,4 +64,4 @@ void SetNativeMaximumClientSize(HWND window, int width, int height)
     SDL_SetWindowMaximumSize(sdl, width, height);
 }
 
-}  // namespace orvex
+}  // namespace orvex::sdl

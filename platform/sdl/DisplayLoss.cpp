@@ -6,7 +6,7 @@
 
 #include <unistd.h>
 
-namespace orvex {
+namespace orvex::sdl {
 
 namespace {
 
@@ -35,4 +35,4 @@ void EndOnDisplayLoss(const std::string& title)
     XSetIOErrorHandler(OnConnectionBroken);
 }
 
-}  // namespace orvex
+}  // namespace orvex::sdl

@@ -3,7 +3,7 @@
 
 #include <string>
 
-namespace orvex {
+namespace orvex::sdl {
 
 // From now on a broken connection to the X server ends the program at
 // once: the title and "the connection to the display was lost" on stderr,
@@ -11,4 +11,4 @@ namespace orvex {
 // dead connection, and the server has freed our windows already.
 void EndOnDisplayLoss(const std::string& title);
 
-}  // namespace orvex
+}  // namespace orvex::sdl

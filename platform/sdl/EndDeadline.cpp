@@ -14,7 +14,7 @@
 #include <thread>
 #include <utility>
 
-namespace orvex {
+namespace orvex::sdl {
 
 namespace {
 
@@ -131,4 +131,4 @@ DisplayWork::DisplayWork() { displayWork.fetch_add(1); }
 
 DisplayWork::~DisplayWork() { displayWork.fetch_sub(1); }
 
-}  // namespace orvex
+}  // namespace orvex::sdl

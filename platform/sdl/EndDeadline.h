@@ -13,7 +13,7 @@
 
 #include <string>
 
-namespace orvex {
+namespace orvex::sdl {
 
 // The deadline, counted from the first request's signal: the end comes
 // within a second of it whatever the display holds.
@@ -36,4 +36,4 @@ public:
     DisplayWork& operator=(const DisplayWork&) = delete;
 };
 
-}  // namespace orvex
+}  // namespace orvex::sdl

@@ -11,7 +11,7 @@
 #include <csignal>
 #include <utility>
 
-namespace orvex {
+namespace orvex::sdl {
 
 namespace {
 
@@ -125,4 +125,4 @@ void DrainEndSignalWake()
     }
 }
 
-}  // namespace orvex
+}  // namespace orvex::sdl

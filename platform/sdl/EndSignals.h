@@ -6,7 +6,7 @@
 // wakes its wait; an open message box is closed at once (BoxSignals.cpp).
 #pragma once
 
-namespace orvex {
+namespace orvex::sdl {
 
 // Takes the three signals, each one that is not ignored (nohup stays
 // nohup); SDL's handlers must be off (SDL_HINT_NO_SIGNAL_HANDLERS).
@@ -29,4 +29,4 @@ bool TakeEndRequest();
 int EndSignalWakeFd();
 void DrainEndSignalWake();
 
-}  // namespace orvex
+}  // namespace orvex::sdl

@@ -11,7 +11,7 @@
 #include <optional>
 #include <vector>
 
-namespace orvex {
+namespace orvex::sdl {
 
 namespace {
 
@@ -179,4 +179,4 @@ bool TakeQueuedEvent(SDL_Event& event)
     return true;
 }
 
-}  // namespace orvex
+}  // namespace orvex::sdl

@@ -9,7 +9,7 @@
 
 #include <SDL.h>
 
-namespace orvex {
+namespace orvex::sdl {
 
 // Waits at most timeoutMs (-1: no limit) for the next event and takes it.
 // False when nothing came, or at once when a request to end the program
@@ -33,4 +33,4 @@ bool InputQueued();
 // window system's connection.
 bool TakeQueuedEvent(SDL_Event& event);
 
-}  // namespace orvex
+}  // namespace orvex::sdl

@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-namespace orvex {
+namespace orvex::sdl {
 
 namespace {
 
@@ -40,7 +40,7 @@ WPARAM MouseKeyFlags(Uint32 buttons)
 
 LPARAM ClientPosition(HWND window, int x, int y)
 {
-    ToPixels(PixelScaleOf(window->native->sdl), x, y);
+    ToPixels(PixelScaleOf(Native(window)->sdl), x, y);
     return MakeLParam(static_cast<unsigned>(x), static_cast<unsigned>(y));
 }
 
@@ -50,8 +50,8 @@ void DispatchWindowEvent(HWND window, const SDL_WindowEvent& event)
     case SDL_WINDOWEVENT_SIZE_CHANGED: {
         int width = 0;
         int height = 0;
-        SDL_GetWindowSizeInPixels(window->native->sdl, &width, &height);
-        const bool maximized = (SDL_GetWindowFlags(window->native->sdl) & SDL_WINDOW_MAXIMIZED) != 0;
+        SDL_GetWindowSizeInPixels(Native(window)->sdl, &width, &height);
+        const bool maximized = (SDL_GetWindowFlags(Native(window)->sdl) & SDL_WINDOW_MAXIMIZED) != 0;
         DeliverMessage(window, WM_SIZE, maximized ? SIZE_MAXIMIZED : SIZE_RESTORED,
                     MakeLParam(static_cast<unsigned>(width), static_cast<unsigned>(height)));
         break;
@@ -200,4 +200,4 @@ void DispatchEvent(const SDL_Event& event)
     }
 }
 
-}  // namespace orvex
+}  // namespace orvex::sdl

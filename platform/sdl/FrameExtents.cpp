@@ -8,7 +8,7 @@
 #include <chrono>
 #include <vector>
 
-namespace orvex {
+namespace orvex::sdl {
 
 namespace {
 
@@ -77,4 +77,4 @@ bool WaitForFrameExtents(SDL_Window* sdl)
     return told;
 }
 
-}  // namespace orvex
+}  // namespace orvex::sdl

@@ -4,7 +4,7 @@
 
 #include <SDL.h>
 
-namespace orvex {
+namespace orvex::sdl {
 
 // Waits until the window manager has told the window its frame, asking
 // the X server rather than waiting a fixed time; a window manager on a
@@ -14,4 +14,4 @@ namespace orvex {
 // so that SDL knows the frame too.
 bool WaitForFrameExtents(SDL_Window* sdl);
 
-}  // namespace orvex
+}  // namespace orvex::sdl

@@ -5,7 +5,7 @@
 #include "NativeWindow.h"
 #include "XErrorTrap.h"
 
-namespace orvex {
+namespace orvex::sdl {
 
 namespace {
 
@@ -47,13 +47,13 @@ bool SetNativePixelFormat(HWND window, int index, const TPixelFormat& request)
     // SDL probes the GL with a context of its own when the first GL window
     // is made; a server that refuses it must not end the program. Whether
     // the window draws with GL is what counts here.
-    XErrorTrap trap(window->native->sdl);
+    XErrorTrap trap(Native(window)->sdl);
     return RecreateWithOpenGl(window);
 }
 
 HGLRC CreateNativeContext(HWND window)
 {
-    SDL_Window* sdl = window->native->sdl;
+    SDL_Window* sdl = Native(window)->sdl;
     // SDL makes a new context current; creating one must not change which
     // context this thread draws with.
     SDL_Window* previousWindow = SDL_GL_GetCurrentWindow();
@@ -70,7 +70,7 @@ HGLRC CreateNativeContext(HWND window)
 
 bool MakeNativeContextCurrent(HWND window, HGLRC context)
 {
-    SDL_Window* sdl = window->native->sdl;
+    SDL_Window* sdl = Native(window)->sdl;
     XErrorTrap trap(sdl);
     if (SDL_GL_MakeCurrent(sdl, ContextOf(context)) != 0 || trap.Caught()) {
         SDL_GL_MakeCurrent(nullptr, nullptr);
@@ -92,12 +92,12 @@ void DeleteNativeContext(HGLRC context)
 
 bool NativeContextIsCurrent(HGLRC context) { return SDL_GL_GetCurrentContext() == ContextOf(context); }
 
-bool DrawsToNativeWindow(HWND window) { return SDL_GL_GetCurrentWindow() == window->native->sdl; }
+bool DrawsToNativeWindow(HWND window) { return SDL_GL_GetCurrentWindow() == Native(window)->sdl; }
 
 void SwapNativeBuffers(HWND window)
 {
     DisplayWork swapping;
-    SDL_GL_SwapWindow(window->native->sdl);
+    SDL_GL_SwapWindow(Native(window)->sdl);
 }
 
 bool SetNativeSwapInterval(int interval) { return SDL_GL_SetSwapInterval(interval) == 0; }
@@ -108,4 +108,4 @@ int NativeSwapInterval() { return SDL_GL_GetSwapInterval(); }
 
 void* NativeContextHandle(HGLRC context) { return ContextOf(context); }
 
-}  // namespace orvex
+}  // namespace orvex::sdl

@@ -9,7 +9,7 @@
 // Last: it defines min and max as macros.
 #include <X11/Xlibint.h>
 
-namespace orvex {
+namespace orvex::sdl {
 
 namespace {
 
@@ -217,4 +217,4 @@ void ForgetDeferredInputAfter(std::size_t count)
         deferred.resize(count);
 }
 
-}  // namespace orvex
+}  // namespace orvex::sdl

@@ -29,7 +29,7 @@
 
 struct _XDisplay;
 
-namespace orvex {
+namespace orvex::sdl {
 
 // Starts watching the connection's input; once for each connection.
 void WatchInputIntake(_XDisplay* display);
@@ -48,4 +48,4 @@ void ReturnDeferredInput();
 std::size_t DeferredInputCount();
 void ForgetDeferredInputAfter(std::size_t count);
 
-}  // namespace orvex
+}  // namespace orvex::sdl

@@ -8,7 +8,7 @@
 
 #include <poll.h>
 
-namespace orvex {
+namespace orvex::sdl {
 
 namespace {
 
@@ -55,4 +55,4 @@ void WaitForInput(int timeoutMs)
     DrainEndSignalWake();
 }
 
-}  // namespace orvex
+}  // namespace orvex::sdl

@@ -5,7 +5,7 @@
 // the end signals' pipe.
 #pragma once
 
-namespace orvex {
+namespace orvex::sdl {
 
 // Returns once the window system's connection has something to read, a
 // request to end the program came, or timeoutMs passed (-1: no limit);
@@ -13,4 +13,4 @@ namespace orvex {
 // again. SDL's queue has been pumped just before: nothing waits in it.
 void WaitForInput(int timeoutMs);
 
-}  // namespace orvex
+}  // namespace orvex::sdl

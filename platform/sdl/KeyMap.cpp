@@ -1,6 +1,6 @@
 #include "EventTranslation.h"
 
-namespace orvex {
+namespace orvex::sdl {
 
 namespace {
 
@@ -49,4 +49,4 @@ std::uint16_t VirtualKeyOf(SDL_Keycode key)
     return 0;
 }
 
-}  // namespace orvex
+}  // namespace orvex::sdl

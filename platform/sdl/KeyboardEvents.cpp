@@ -7,7 +7,7 @@
 #include <string_view>
 #include <unordered_map>
 
-namespace orvex {
+namespace orvex::sdl {
 
 namespace {
 
@@ -157,4 +157,4 @@ std::int16_t NativeKeyState(std::uint16_t virtualKey)
     return static_cast<std::int16_t>(state);
 }
 
-}  // namespace orvex
+}  // namespace orvex::sdl

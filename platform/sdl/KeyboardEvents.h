@@ -6,7 +6,7 @@
 
 #include <SDL.h>
 
-namespace orvex {
+namespace orvex::sdl {
 
 // WM_KEYDOWN, and for Backspace, Tab, Enter and Esc the WM_CHAR they type,
 // as Win32's TranslateMessage makes it.
@@ -18,4 +18,4 @@ void DispatchTextInput(HWND window, const SDL_TextInputEvent& event);
 // keys held, whose releases go elsewhere.
 void DispatchFocus(HWND window, bool gained);
 
-}  // namespace orvex
+}  // namespace orvex::sdl

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-namespace orvex {
+namespace orvex::sdl {
 
 namespace {
 
@@ -74,4 +74,4 @@ bool ShowNativeBox(const DialogRecord& record)
     return SDL_ShowMessageBox(&data, &pressed) == 0;
 }
 
-}  // namespace orvex
+}  // namespace orvex::sdl

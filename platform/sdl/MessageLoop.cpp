@@ -10,7 +10,7 @@
 #include <chrono>
 #include <limits>
 
-namespace orvex {
+namespace orvex::sdl {
 
 namespace {
 
@@ -78,8 +78,11 @@ bool DeliverQueuedMessage()
     return true;
 }
 
+// Input comes from the X server alone.
+bool PostNativeMessage(HWND, unsigned, WPARAM, LPARAM) { return false; }
+
 // Nothing to post: the shared loop is the only one that reads SDL's queue,
 // and it has stopped already.
 void PostNativeQuit() {}
 
-}  // namespace orvex
+}  // namespace orvex::sdl

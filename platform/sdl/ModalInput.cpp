@@ -9,7 +9,7 @@
 #include <iterator>
 #include <vector>
 
-namespace orvex {
+namespace orvex::sdl {
 
 namespace {
 
@@ -85,4 +85,4 @@ ModalInput::~ModalInput()
         SDL_PeepEvents(kept.data(), static_cast<int>(kept.size()), SDL_ADDEVENT, 0, 0);
 }
 
-}  // namespace orvex
+}  // namespace orvex::sdl

@@ -5,7 +5,7 @@
 
 #include <cstddef>
 
-namespace orvex {
+namespace orvex::sdl {
 
 // While it lives a box is open: the keys, mouse buttons, moves and wheel
 // steps that reach the program's windows meanwhile are dropped when it
@@ -24,4 +24,4 @@ private:
     std::size_t deferredBefore_ = 0;
 };
 
-}  // namespace orvex
+}  // namespace orvex::sdl

@@ -9,7 +9,7 @@
 
 #include <unordered_map>
 
-namespace orvex {
+namespace orvex::sdl {
 
 namespace {
 
@@ -56,7 +56,7 @@ SDL_Window* NewSdlWindow(const SDL_Rect& client, const char* title, bool opengl)
 
 void Register(HWND window, SDL_Window* sdl)
 {
-    window->native->sdl = sdl;
+    Native(window)->sdl = sdl;
     Windows()[SDL_GetWindowID(sdl)] = window;
     // From the first window on, before any input can flood it.
     WatchInputIntake(X11Of(sdl).display);
@@ -64,11 +64,11 @@ void Register(HWND window, SDL_Window* sdl)
 
 void Unregister(HWND window)
 {
-    SDL_Window* sdl = window->native->sdl;
+    SDL_Window* sdl = Native(window)->sdl;
     Windows().erase(SDL_GetWindowID(sdl));
     DisplayWork freeing;
     SDL_DestroyWindow(sdl);
-    window->native->sdl = nullptr;
+    Native(window)->sdl = nullptr;
 }
 
 struct Frame {
@@ -118,7 +118,7 @@ Uint32 WindowIdOfX11(unsigned long x11Window)
 
 HWND AnyWindow() { return Windows().empty() ? nullptr : Windows().begin()->second; }
 
-SDL_Window* SdlWindowOf(HWND window) { return window && window->native ? window->native->sdl : nullptr; }
+SDL_Window* SdlWindowOf(HWND window) { return window && window->native ? Native(window)->sdl : nullptr; }
 
 void* NativeWindowHandle(HWND window) { return SdlWindowOf(window); }
 
@@ -128,14 +128,14 @@ bool CreateNativeWindow(HWND window, const WindowBounds& outer, const std::strin
     if (!sdl)
         return false;
     window->native = new NativeWindow;
-    window->native->outer = outer;
+    Native(window)->outer = outer;
     Register(window, sdl);
     return true;
 }
 
 bool RecreateWithOpenGl(HWND window)
 {
-    SDL_Window* old = window->native->sdl;
+    SDL_Window* old = Native(window)->sdl;
     SDL_Rect client{0, 0, 0, 0};
     SDL_GetWindowPosition(old, &client.x, &client.y);
     SDL_GetWindowSize(old, &client.w, &client.h);
@@ -161,7 +161,7 @@ void DestroyNativeWindow(HWND window)
 {
     if (!window->native)
         return;
-    if (window->native->sdl)
+    if (Native(window)->sdl)
         Unregister(window);
     delete window->native;
     window->native = nullptr;
@@ -169,32 +169,32 @@ void DestroyNativeWindow(HWND window)
 
 void ShowNativeWindow(HWND window)
 {
-    NativeWindow& native = *window->native;
+    NativeWindow& native = *Native(window);
     SDL_ShowWindow(native.sdl);
     if (!native.shown)
         FitOuterSize(native);
     native.shown = true;
 }
 
-void HideNativeWindow(HWND window) { SDL_HideWindow(window->native->sdl); }
+void HideNativeWindow(HWND window) { SDL_HideWindow(Native(window)->sdl); }
 
-bool NativeWindowVisible(HWND window) { return (SDL_GetWindowFlags(window->native->sdl) & SDL_WINDOW_SHOWN) != 0; }
+bool NativeWindowVisible(HWND window) { return (SDL_GetWindowFlags(Native(window)->sdl) & SDL_WINDOW_SHOWN) != 0; }
 
 void SetNativeCaption(HWND window, const std::string& caption)
 {
-    SDL_SetWindowTitle(window->native->sdl, caption.c_str());
+    SDL_SetWindowTitle(Native(window)->sdl, caption.c_str());
 }
 
 PixelSize NativeClientSize(HWND window)
 {
     PixelSize size;
-    SDL_GetWindowSizeInPixels(window->native->sdl, &size.width, &size.height);
+    SDL_GetWindowSizeInPixels(Native(window)->sdl, &size.width, &size.height);
     return size;
 }
 
 void MaximizeNativeWindow(HWND window)
 {
-    NativeWindow& native = *window->native;
+    NativeWindow& native = *Native(window);
     if (native.maximizedByUs)
         return;
     if (WindowManagerRunning(native.sdl)) {
@@ -213,7 +213,7 @@ void MaximizeNativeWindow(HWND window)
 
 void RestoreNativeWindow(HWND window)
 {
-    NativeWindow& native = *window->native;
+    NativeWindow& native = *Native(window);
     if (!native.maximizedByUs) {
         SDL_RestoreWindow(native.sdl);
         return;
@@ -223,6 +223,6 @@ void RestoreNativeWindow(HWND window)
     SDL_SetWindowPosition(native.sdl, native.restoreBounds.x, native.restoreBounds.y);
 }
 
-void MinimizeNativeWindow(HWND window) { SDL_MinimizeWindow(window->native->sdl); }
+void MinimizeNativeWindow(HWND window) { SDL_MinimizeWindow(Native(window)->sdl); }
 
-}  // namespace orvex
+}  // namespace orvex::sdl

@@ -2,13 +2,13 @@
 // SDL window is created anew with an OpenGL pixel format.
 #pragma once
 
-#include "WindowSystem.h"
+#include "WindowSystemTable.h"
 
 #include <SDL.h>
 
-namespace orvex {
+namespace orvex::sdl {
 
-struct NativeWindow {
+struct NativeWindow : orvex::NativeWindow {
     SDL_Window* sdl = nullptr;
     // The outer bounds asked for, taken once the frame is known.
     WindowBounds outer;
@@ -17,6 +17,9 @@ struct NativeWindow {
     bool maximizedByUs = false;
     SDL_Rect restoreBounds{0, 0, 0, 0};
 };
+
+// The SDL state of a window of this back-end's.
+inline NativeWindow* Native(HWND window) { return static_cast<NativeWindow*>(window->native); }
 
 // The window of an SDL window id, or null.
 HWND FindWindow(Uint32 windowId);
@@ -33,4 +36,4 @@ SDL_Window* SdlWindowOf(HWND window);
 // with OpenGL; back without OpenGL when that fails.
 bool RecreateWithOpenGl(HWND window);
 
-}  // namespace orvex
+}  // namespace orvex::sdl

@@ -11,7 +11,7 @@
 
 #include <cstring>
 
-namespace orvex {
+namespace orvex::sdl {
 
 namespace {
 
@@ -143,4 +143,4 @@ bool PushOwnKeyPress(XKeyEvent& press, bool repeat)
 
 void PushOwnKeyRelease(XKeyEvent& release) { PushKey(SDL_KEYUP, release, Translate(release), false); }
 
-}  // namespace orvex
+}  // namespace orvex::sdl

@@ -10,7 +10,7 @@
 
 #include <X11/Xlib.h>
 
-namespace orvex {
+namespace orvex::sdl {
 
 // The press is one made here (its release then is too).
 bool IsOwnKeyPress(XKeyEvent& press);
@@ -21,4 +21,4 @@ bool IsOwnKeyPress(XKeyEvent& press);
 bool PushOwnKeyPress(XKeyEvent& press, bool repeat);
 void PushOwnKeyRelease(XKeyEvent& release);
 
-}  // namespace orvex
+}  // namespace orvex::sdl

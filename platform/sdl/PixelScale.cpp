@@ -1,6 +1,6 @@
 #include "PixelScale.h"
 
-namespace orvex {
+namespace orvex::sdl {
 
 namespace {
 
@@ -37,4 +37,4 @@ PixelScale ScreenPixelScale()
 
 void SetPixelScaleOverride(std::optional<PixelScale> scale) { Override() = scale; }
 
-}  // namespace orvex
+}  // namespace orvex::sdl

@@ -7,7 +7,7 @@
 
 #include <optional>
 
-namespace orvex {
+namespace orvex::sdl {
 
 struct PixelScale {
     double x = 1.0;
@@ -25,4 +25,4 @@ PixelScale ScreenPixelScale();
 // screen is at hand where the tests run); nullopt ends it.
 void SetPixelScaleOverride(std::optional<PixelScale> scale);
 
-}  // namespace orvex
+}  // namespace orvex::sdl

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-namespace orvex {
+namespace orvex::sdl {
 
 namespace {
 
@@ -28,4 +28,4 @@ PixelSize PrimaryScreenSize()
     return {InPixels(bounds.w, scale.x), InPixels(bounds.h, scale.y)};
 }
 
-}  // namespace orvex
+}  // namespace orvex::sdl

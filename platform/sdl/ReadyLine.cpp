@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
-namespace orvex {
+namespace orvex::sdl {
 
 void ReadyLine::Set(const std::string& text)
 {
@@ -18,4 +18,4 @@ void ReadyLine::Write() const
     [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, text_, length_);
 }
 
-}  // namespace orvex
+}  // namespace orvex::sdl

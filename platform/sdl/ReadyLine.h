@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <string>
 
-namespace orvex {
+namespace orvex::sdl {
 
 class ReadyLine {
 public:
@@ -20,4 +20,4 @@ private:
     std::size_t length_ = 0;
 };
 
-}  // namespace orvex
+}  // namespace orvex::sdl

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-namespace orvex {
+namespace orvex::sdl {
 
 namespace {
 
@@ -54,4 +54,4 @@ int StartVideo()
     return StartPatiently();
 }
 
-}  // namespace orvex
+}  // namespace orvex::sdl

@@ -1,7 +1,7 @@
 // Starts SDL's video on the window system that the environment names.
 #pragma once
 
-namespace orvex {
+namespace orvex::sdl {
 
 // SDL_Init(SDL_INIT_VIDEO) with only the drivers of the named window
 // systems (DISPLAY: X11, WAYLAND_DISPLAY: Wayland) allowed, so that a
@@ -13,4 +13,4 @@ namespace orvex {
 // the choice to SDL. Returns SDL_Init's result.
 int StartVideo();
 
-}  // namespace orvex
+}  // namespace orvex::sdl

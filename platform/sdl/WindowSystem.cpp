@@ -74,7 +74,7 @@
 
 #include <cstring>
 
-namespace orvex {
+namespace orvex::sdl {
 
 namespace {
 
@@ -142,4 +142,4 @@ void StopWindowSystem()
     StopEndDeadline();
 }
 
-}  // namespace orvex
+}  // namespace orvex::sdl

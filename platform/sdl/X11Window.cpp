@@ -1,6 +1,6 @@
 #include "X11Window.h"
 
-namespace orvex {
+namespace orvex::sdl {
 
 X11Window X11Of(SDL_Window* sdl)
 {
@@ -11,4 +11,4 @@ X11Window X11Of(SDL_Window* sdl)
     return {info.info.x11.display, info.info.x11.window};
 }
 
-}  // namespace orvex
+}  // namespace orvex::sdl

@@ -4,7 +4,7 @@
 
 #include <SDL_syswm.h>
 
-namespace orvex {
+namespace orvex::sdl {
 
 struct X11Window {
     Display* display = nullptr;  // null: no window, or another window system
@@ -13,4 +13,4 @@ struct X11Window {
 
 X11Window X11Of(SDL_Window* sdl);
 
-}  // namespace orvex
+}  // namespace orvex::sdl

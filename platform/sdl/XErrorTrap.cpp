@@ -3,7 +3,7 @@
 #include "EndDeadline.h"
 #include "X11Window.h"
 
-namespace orvex {
+namespace orvex::sdl {
 
 namespace {
 
@@ -49,4 +49,4 @@ bool XErrorTrap::Caught()
     return caught > 0;
 }
 
-}  // namespace orvex
+}  // namespace orvex::sdl

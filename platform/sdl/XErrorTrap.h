@@ -5,7 +5,7 @@
 
 struct _XDisplay;
 
-namespace orvex {
+namespace orvex::sdl {
 
 // One at a time. While it lives, an X error (an indirect GL context refused by the
 // server, say) is counted instead of reaching Xlib's default handler,
@@ -27,4 +27,4 @@ private:
     _XDisplay* display_ = nullptr;
 };
 
-}  // namespace orvex
+}  // namespace orvex::sdl

@@ -99,4 +99,8 @@ bool InputWaiting() { return HIWORD(GetQueueStatus(QS_INPUT)) != 0; }
 
 void PostNativeQuit() { PostQuitMessage(0); }
 
+// Input comes from the user alone: a message posted by the program would
+// skip what Windows does with real input (the key state, capture).
+bool PostNativeMessage(HWND, unsigned, WPARAM, LPARAM) { return false; }
+
 }  // namespace orvex

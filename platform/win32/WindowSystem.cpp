@@ -87,6 +87,16 @@ bool WindowStationVisible()
 
 bool WindowSystemStarted() { return started; }
 
+// Drawing without a display (TWindowSystem::Headless) is Linux's alone:
+// EGL's surfaceless platform is Mesa's.
+bool SelectWindowSystem(TWindowSystem system, std::string& reason)
+{
+    if (system == TWindowSystem::Desktop)
+        return true;
+    reason = "the headless window system is built on Linux only";
+    return false;
+}
+
 bool StartWindowSystem(const std::string&, std::string& reason)
 {
     if (!WindowStationVisible()) {

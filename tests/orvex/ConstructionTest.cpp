@@ -72,7 +72,7 @@ TEST(Construction, DrawsWithTheRequestedPixelFormat)
     EXPECT_EQ(alpha, 0);
 #endif
     EXPECT_EQ(stencil, 0);
-    EXPECT_EQ(doubleBuffer, GL_TRUE);
+    EXPECT_EQ(doubleBuffer, DrawsOffscreen() ? GL_FALSE : GL_TRUE);
 }
 
 struct FailureCase {

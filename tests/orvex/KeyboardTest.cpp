@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+using namespace orvex::sdl;
+
 namespace {
 
 struct KeyMessage {

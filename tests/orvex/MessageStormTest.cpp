@@ -16,6 +16,8 @@
 #include <random>
 #include <sstream>
 
+using namespace orvex::sdl;
+
 namespace {
 
 constexpr int kMessagesPerSeed = 1500;

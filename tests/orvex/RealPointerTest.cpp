@@ -12,6 +12,7 @@
 #include <string>
 
 using namespace orvex;
+using namespace orvex::sdl;
 
 namespace {
 

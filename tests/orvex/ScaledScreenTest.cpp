@@ -8,6 +8,8 @@
 
 #include <SDL.h>
 
+using namespace orvex::sdl;
+
 namespace {
 
 class ScaledScreen : public FreshFormTest {

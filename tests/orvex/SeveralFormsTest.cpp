@@ -9,6 +9,8 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+using namespace orvex::sdl;
+
 namespace {
 
 // A form that makes a one-texel texture of its own colour in its creation

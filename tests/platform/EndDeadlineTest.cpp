@@ -14,6 +14,7 @@
 #include <vector>
 
 using namespace orvex;
+using namespace orvex::sdl;
 
 namespace {
 

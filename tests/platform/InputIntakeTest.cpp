@@ -19,6 +19,7 @@
 #include <vector>
 
 using namespace orvex;
+using namespace orvex::sdl;
 
 namespace {
 

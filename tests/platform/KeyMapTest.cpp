@@ -6,6 +6,7 @@
 #include <string>
 
 using namespace orvex;
+using namespace orvex::sdl;
 
 namespace {
 

@@ -17,6 +17,7 @@
 #include <vector>
 
 using namespace orvex;
+using namespace orvex::sdl;
 
 namespace {
 

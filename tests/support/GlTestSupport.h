@@ -89,6 +89,9 @@ struct DrawableSize {
     int width = 0;
     int height = 0;
 };
+// The surfaces are offscreen pbuffers (headless), which draw into a back
+// buffer alone: GL does not call them double-buffered.
+bool DrawsOffscreen();
 // The client area the current context draws to.
 DrawableSize CurrentDrawableSize();
 // The window system has events or messages waiting for the program.

@@ -6,6 +6,8 @@
 
 #include <SDL.h>
 
+using orvex::sdl::SdlWindowOf;
+
 namespace {
 
 void Push(SDL_Event event) { SDL_PushEvent(&event); }
@@ -72,6 +74,8 @@ void PushWindowEvent(TForm& form, int sdlWindowEvent, int data1, int data2)
     event.window.data2 = data2;
     Push(event);
 }
+
+bool DrawsOffscreen() { return false; }
 
 bool AnyContextCurrent() { return SDL_GL_GetCurrentContext() != nullptr; }
 

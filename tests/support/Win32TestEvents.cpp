@@ -14,6 +14,8 @@ namespace {
 }  // namespace
 
 // The high word: what is in the queue now, seen or not.
+bool DrawsOffscreen() { return false; }
+
 bool AnyContextCurrent() { return wglGetCurrentContext() != nullptr; }
 
 std::string NativeCaption(TForm& form)

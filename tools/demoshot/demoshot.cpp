@@ -1,29 +1,43 @@
 // Saves a frame of the demo form as a picture file (PNG, BMP, TGA or JPEG by
 // the name's extension): the demo's own TForm1,
 // created in the working folder (where it finds its textures), shown, left
-// to spin for two seconds to a view of three faces, then saved by the form
-// itself from the frame it draws.
+// to spin for 200 ticks of its rotation timer (two seconds when none comes
+// late) to a view of three faces, then saved by the form itself from the
+// frame it draws. Counting ticks, not time, makes the same picture on a
+// busy machine and an idle one, on any window system.
+// It draws offscreen, on the headless window system, unless
+// ORVEX_WINDOW_SYSTEM names one: no display is needed.
 //   demoshot OUT.png
 #include "Unit1.h"
 
-#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 namespace {
 
-void Spin(std::chrono::milliseconds time)
+constexpr int kSpinTicks = 200;
+
+// The rotation stands still only once the form lets it go, which the demo
+// never does: the ticks always come.
+void Spin(int ticks)
 {
-    const auto end = std::chrono::steady_clock::now() + time;
-    while (std::chrono::steady_clock::now() < end)
-        Application.HandleMessage(10);
+    int ticked = 0;
+    const auto turn = Form1->RotationTimer->OnTimer;
+    Form1->RotationTimer->OnTimer = [&](TObject* sender) {
+        turn(sender);
+        ++ticked;
+    };
+    while (ticked < ticks)
+        Application.HandleMessage(-1);
+    Form1->RotationTimer->OnTimer = turn;
 }
 
 int Save(const std::string& path)
 {
     Application.CreateForm(Form1);
     Form1->Show();
-    Spin(std::chrono::milliseconds(2000));
+    Spin(kSpinTicks);
     std::string reason;
     if (!Form1->SaveFrame(path, &reason)) {
         std::fprintf(stderr, "demoshot: %s\n", reason.c_str());
@@ -42,6 +56,8 @@ int main(int argc, char** argv)
     }
     int status = 1;
     try {
+        if (!std::getenv("ORVEX_WINDOW_SYSTEM"))
+            Application.UseWindowSystem(TWindowSystem::Headless);
         Application.Initialize();
         status = Save(argv[1]);
     } catch (const std::exception& e) {
