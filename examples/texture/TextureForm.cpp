@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 
 using namespace orvex;
 
@@ -62,8 +63,26 @@ void TTextureForm::LoadPicture()
     gluBuild2DMipmaps(GL_TEXTURE_2D, GL_RGBA, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     // GL keeps its own copy: the buffer is ours to free.
     delete[] pixels;
+    loaded_ = true;
 
     SetCaption("Orvex texture: " + PictureFile + ", " + std::to_string(width) + " x " + std::to_string(height));
+}
+
+bool TTextureForm::WriteThumbnail(const std::string& out, int side)
+{
+    // LoadTexture has said why the picture was refused.
+    if (!loaded_)
+        return false;
+    SetClientSize(side, side);
+    // The size comes as WM_SIZE, which fits the viewport and projection.
+    Application.ProcessMessages();
+    std::string reason;
+    if (!SaveFrame(out, &reason)) {
+        std::fprintf(stderr, "orvex-texture: cannot write %s: %s\n", out.c_str(), reason.c_str());
+        return false;
+    }
+    std::printf("wrote %s\n", out.c_str());
+    return true;
 }
 
 // One step of the animation: a degree further, and the frame drawn at once,

@@ -16,6 +16,11 @@ public:
     void Create() override;
     void DrawScene() override;
 
+    // Draws the square at a client size of side x side and saves that frame
+    // to out; says on stderr what it wrote or why it could not.
+    // @return True when the picture was loaded and out written.
+    bool WriteThumbnail(const std::string& out, int side);
+
     // The picture the form shows, set before Application.CreateForm.
     static std::string PictureFile;
 
@@ -24,6 +29,7 @@ private:
     void Spin(orvex::TObject* sender);
 
     GLuint texture_ = 0;
+    bool loaded_ = false;
     float angle_ = 0.0f;
     // Owned by the form, which frees it.
     orvex::TTimer* spinTimer_ = nullptr;

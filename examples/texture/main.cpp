@@ -1,20 +1,52 @@
 // orvex-texture [PICTURE]: a BMP, TGA, JPEG or PNG file on a spinning square
 // (tekstura1.bmp in the working folder when none is named).
+// orvex-texture --thumbnail OUT PICTURE: writes OUT, a 256 x 256 picture of
+// the square as the window first shows it, drawn offscreen on the headless
+// window system: no window opens and no display is needed. OUT's extension
+// names the format (.png, .bmp, .tga, .jpg). Status 0 when OUT was written.
 #include "TextureForm.h"
+
+#include <cstdio>
+#include <cstring>
 
 using namespace orvex;
 
 TTextureForm* TextureForm = nullptr;
 
+namespace {
+
+constexpr int kThumbnailSide = 256;
+
+int ShowPicture()
+{
+    Application.Initialize();
+    Application.CreateForm(TextureForm);
+    Application.Run();
+    return 0;
+}
+
+int WriteThumbnail(const char* out)
+{
+    Application.UseWindowSystem(TWindowSystem::Headless);
+    Application.Initialize();
+    Application.CreateForm(TextureForm);
+    return TextureForm->WriteThumbnail(out, kThumbnailSide) ? 0 : 1;
+}
+
+}  // namespace
+
 int main(int argc, char** argv)
 {
+    const bool thumbnail = argc > 1 && std::strcmp(argv[1], "--thumbnail") == 0;
+    if (thumbnail ? argc != 4 : argc > 2) {
+        std::fprintf(stderr, "usage: orvex-texture [PICTURE]\n       orvex-texture --thumbnail OUT PICTURE\n");
+        return 2;
+    }
     if (argc > 1)
-        TTextureForm::PictureFile = argv[1];
+        TTextureForm::PictureFile = argv[argc - 1];
     int status = 0;
     try {
-        Application.Initialize();
-        Application.CreateForm(TextureForm);
-        Application.Run();
+        status = thumbnail ? WriteThumbnail(argv[2]) : ShowPicture();
     } catch (const Exception& e) {
         Application.ShowException(e);
         status = 1;
