@@ -34,7 +34,8 @@ build: deps-build
 
 # Everything, the tests and benchmarks included.
 build-tests: deps-test
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVEX_BUILD_TESTS=ON -DORVEX_BUILD_BENCH=ON
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVEX_BUILD_TESTS=ON -DORVEX_BUILD_BENCH=ON \
+	  -DORVEX_TEST_JOBS=$(JOBS)
 	cmake --build $(BUILD) -j$(JOBS)
 
 # The library, the demo and its default textures only, configured as `build`
@@ -52,7 +53,8 @@ run: deps-build
 # with the Linux build's tools, from $(BUILD).
 windows: deps-windows
 	cmake -S . -B $(WINDOWS) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
-	  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVEX_BUILD_TESTS=ON -DORVEX_HOST_BUILD=$(CURDIR)/$(BUILD)
+	  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVEX_BUILD_TESTS=ON -DORVEX_HOST_BUILD=$(CURDIR)/$(BUILD) \
+	  -DORVEX_TEST_JOBS=$(JOBS)
 	cmake --build $(WINDOWS) -j$(JOBS)
 
 # The Windows demo under wine, as `run` does for Linux: configured as
@@ -74,15 +76,16 @@ package-windows: windows
 
 # A build that registers no test fails rather than passing empty. The sanitizer
 # and fuzz scripts join the run once they exist. The Windows build's tests run
-# after the Linux ones, under wine on the same kind of private display.
+# after the Linux ones, under wine on the same kind of private display. JOBS
+# bounds every stage: the builds, the tests side by side, the fuzzers.
 test: build-tests windows
 	$(WITH_DISPLAY) ctest --test-dir $(BUILD) --output-on-failure --no-tests=error -j$(JOBS)
-	if [ -f tools/sanitize-tests.sh ]; then $(WITH_DISPLAY) bash tools/sanitize-tests.sh; fi
-	if [ -f tools/fuzz.sh ]; then $(WITH_DISPLAY) bash tools/fuzz.sh 30; fi
-	$(WITH_DISPLAY) tools/wine-tests.sh $(WINDOWS)
+	if [ -f tools/sanitize-tests.sh ]; then JOBS=$(JOBS) $(WITH_DISPLAY) bash tools/sanitize-tests.sh; fi
+	if [ -f tools/fuzz.sh ]; then JOBS=$(JOBS) $(WITH_DISPLAY) bash tools/fuzz.sh 30; fi
+	JOBS=$(JOBS) $(WITH_DISPLAY) tools/wine-tests.sh $(WINDOWS)
 
 fuzz: deps-test
-	$(WITH_DISPLAY) bash tools/fuzz.sh 600
+	JOBS=$(JOBS) $(WITH_DISPLAY) bash tools/fuzz.sh 600
 
 # Runs every benchmark program the build made, one after another, on one
 # display, then the Windows build's decoders under wine beside Linux's, keeps
@@ -103,7 +106,8 @@ docs: deps-docs
 	@cmake -S . -B $(BUILD)-docs -DORVEX_DOCS_ONLY=ON >/dev/null
 	@tools/docs.sh $(BUILD)-docs/include/orvex $(BUILD)/docs
 
-# The Debian package orvex_VERSION_amd64.deb, in $(BUILD)-package.
+# The Debian packages liborvexN, liborvex-dev and orvex-demo, in
+# $(BUILD)-package/packages.
 package: deps-package
 	@tools/package.sh $(BUILD)-package $(JOBS)
 

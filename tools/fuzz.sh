@@ -4,7 +4,8 @@
 # of its format and the corpus kept from earlier runs. Exits non-zero when
 # a target finds a crash, a leak or undefined behaviour; the input that
 # caused it is left in build-fuzz/findings/, each target's output in
-# build-fuzz/logs/.
+# build-fuzz/logs/. JOBS in the environment bounds the build's parallel
+# jobs and the targets that run at once (all processors without it).
 # Usage: tools/fuzz.sh SECONDS
 set -eu
 if [ $# -ne 1 ]; then
@@ -14,7 +15,7 @@ fi
 seconds=$1
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build-fuzz"
-jobs=$(nproc 2>/dev/null || echo 4)
+jobs=${JOBS:-$(nproc 2>/dev/null || echo 4)}
 readers="bmp jpeg png tga"
 
 cmake -S "$root" -B "$build" -DORVEX_FUZZ=ON -DORVEX_BUILD_TESTS=OFF -DORVEX_BUILD_BENCH=OFF -DORVEX_BUILD_DEMO=OFF -DORVEX_BUILD_EXAMPLES=OFF \
@@ -52,9 +53,29 @@ done
 malloc_limit_mb=1088
 rss_limit_mb=2560
 
-# Side by side, so that make test waits SECONDS once, not once a target.
-pids=""
+# Side by side, JOBS at most at once, so that make test waits SECONDS once
+# a round of JOBS targets, not once a target.
+status=0
+finish() {  # PID:NAME of the oldest running target
+    pid=${1%%:*}
+    name=${1#*:}
+    if wait "$pid"; then
+        echo "fuzz_$name: $(grep -E '^stat::number_of_executed_units' "$build/logs/$name.log" || echo 'done')"
+    else
+        tail -n 40 "$build/logs/$name.log" >&2
+        echo "fuzz_$name found a fault; see $build/findings" >&2
+        status=1
+    fi
+}
+running=""
 for target in $targets; do
+    if [ "$(echo $running | wc -w)" -ge "$jobs" ]; then
+        # shellcheck disable=SC2086 # one word a target
+        set -- $running
+        finish "$1"
+        shift
+        running="$*"
+    fi
     name=${target%%:*}
     seed=${target#*:}
     corpus="$build/corpus/$name"
@@ -64,19 +85,9 @@ for target in $targets; do
         -rss_limit_mb="$rss_limit_mb" -malloc_limit_mb="$malloc_limit_mb" -print_final_stats=1 \
         -artifact_prefix="$build/findings/$name-" \
         "$corpus" "$seeds/$seed" >"$build/logs/$name.log" 2>&1 &
-    pids="$pids $!:$name"
+    running="$running $!:$name"
 done
-
-status=0
-for entry in $pids; do
-    pid=${entry%%:*}
-    name=${entry#*:}
-    if wait "$pid"; then
-        echo "fuzz_$name: $(grep -E '^stat::number_of_executed_units' "$build/logs/$name.log" || echo 'done')"
-    else
-        tail -n 40 "$build/logs/$name.log" >&2
-        echo "fuzz_$name found a fault; see $build/findings" >&2
-        status=1
-    fi
+for entry in $running; do
+    finish "$entry"
 done
 exit $status

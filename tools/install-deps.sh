@@ -21,11 +21,13 @@ build_packages=(
   libfreetype-dev fonts-dejavu-core             # the built-in font, rasterised while building
 )
 
-# CPack's DEB generator asks file what each installed file is, and
-# dpkg-shlibdeps for the Depends of the libraries and the demo.
+# tools/package.sh asks file which installed files are programs and
+# libraries, dpkg-dev's tools for the hardening flags, the Depends and the
+# packages themselves, and Doxygen for liborvex-dev's reference.
 package_packages=(
   "${build_packages[@]}"
   file dpkg-dev
+  doxygen
 )
 
 # The Windows build: mingw-w64 with the posix threading model (googletest
@@ -60,7 +62,7 @@ test_packages=(
   openbox                                       # a window manager for the tests of the window frame
   clang libclang-rt-14-dev                      # libFuzzer and the sanitizer runtimes
   doxygen                                       # the reference, built by a test so that it stays whole
-  lintian                                       # the package's test runs it on the .deb
+  lintian                                       # the packages' test runs it on the .deb files
 )
 
 # The reference reads the public headers alone, gathered by a configure

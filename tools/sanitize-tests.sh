@@ -3,11 +3,12 @@
 # build-asan and runs them. The end-to-end tests, which drive the demo
 # program from outside, stay with the normal build.
 # Usage: tools/sanitize-tests.sh   (from anywhere, with an X display for the
-# GL tests; extra arguments go to ctest)
+# GL tests; extra arguments go to ctest; JOBS in the environment bounds the
+# build's and the tests' parallel jobs, all processors without it)
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build-asan"
-jobs=$(nproc 2>/dev/null || echo 4)
+jobs=${JOBS:-$(nproc 2>/dev/null || echo 4)}
 
 cmake -S "$root" -B "$build" -DORVEX_SANITIZE=ON -DORVEX_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$build" -j "$jobs"

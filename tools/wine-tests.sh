@@ -3,7 +3,8 @@
 # display in DISPLAY (tools/with-display.sh gives the tests' private Xvfb):
 #   tools/wine-tests.sh BUILD_DIR [CTEST_ARG...]
 # ctest runs each test program through the emulator the toolchain file
-# names (wine), in one wine session (tools/wine-session.sh).
+# names (wine), in one wine session (tools/wine-session.sh), JOBS at once
+# (the environment's JOBS, all processors without it).
 set -euo pipefail
 
 if [ $# -lt 1 ]; then
@@ -17,7 +18,7 @@ shift
 # words), once in thousands of starts. The failed tests run once more, alone
 # and with wine's error channel open, and say so: a real fault fails again.
 "$(dirname "$0")/wine-session.sh" "$build" \
-  ctest --test-dir "$build" --output-on-failure --no-tests=error -j"$(nproc)" "$@" && exit 0
+  ctest --test-dir "$build" --output-on-failure --no-tests=error -j"${JOBS:-$(nproc)}" "$@" && exit 0
 echo "wine-tests: running the failed tests once more, one at a time" >&2
 WINEDEBUG=err+all exec "$(dirname "$0")/wine-session.sh" "$build" \
   ctest --test-dir "$build" --output-on-failure --rerun-failed "$@"

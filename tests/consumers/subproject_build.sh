@@ -2,9 +2,9 @@
 # Configures and builds tests/consumers/subproject, which takes the Orvex
 # tree in as a subproject, into WORK. A shared build also shows that the
 # libraries carry their SONAME and export the public interface only.
-# Arguments: CMAKE SOURCE_DIR WORK CXX add_subdirectory|fetchcontent static|shared
+# Arguments: CMAKE SOURCE_DIR WORK CXX add_subdirectory|fetchcontent static|shared JOBS
 set -euo pipefail
-cmake=$1 source=$2 work=$3 cxx=$4 way=$5 kind=$6
+cmake=$1 source=$2 work=$3 cxx=$4 way=$5 kind=$6 jobs=$7
 
 fetch=OFF
 [ "$way" = fetchcontent ] && fetch=ON
@@ -12,7 +12,7 @@ shared=OFF
 [ "$kind" = shared ] && shared=ON
 "$cmake" -S "$source/tests/consumers/subproject" -B "$work" -DCMAKE_CXX_COMPILER="$cxx" \
     -DORVEX_SOURCE_DIR="$source" -DCONSUMER_FETCHCONTENT="$fetch" -DBUILD_SHARED_LIBS="$shared"
-"$cmake" --build "$work" -j 4
+"$cmake" --build "$work" -j "$jobs"
 [ "$kind" = shared ] || exit 0
 
 source "$(dirname "${BASH_SOURCE[0]}")/../support/check.sh"
