@@ -6,6 +6,7 @@
 #pragma once
 
 #include "Application.h"
+#include "CommandLine.h"
 #include "Dialogs.h"
 #include "Form.h"
 #include "GlSurface.h"

@@ -8,8 +8,10 @@ TTextureForm* TextureForm = nullptr;
 
 int main(int argc, char** argv)
 {
-    if (argc > 1)
-        TTextureForm::PictureFile = argv[1];
+    // In UTF-8 on every system, as LoadTexture takes names.
+    const std::vector<std::string> arguments = CommandLineArguments(argc, argv);
+    if (arguments.size() > 1)
+        TTextureForm::PictureFile = arguments[1];
     int status = 0;
     try {
         Application.Initialize();

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -36,14 +37,16 @@ int Save(const std::string& path)
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
+    // In UTF-8 on every system, as SaveFrame takes names.
+    const std::vector<std::string> arguments = CommandLineArguments(argc, argv);
+    if (arguments.size() != 2) {
         std::fprintf(stderr, "usage: demoshot OUT.png|OUT.bmp|OUT.tga|OUT.jpg\n");
         return 2;
     }
     int status = 1;
     try {
         Application.Initialize();
-        status = Save(argv[1]);
+        status = Save(arguments[1]);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "demoshot: %s\n", e.what());
     }
