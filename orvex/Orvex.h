@@ -6,6 +6,7 @@
 #pragma once
 
 #include "Application.h"
+#include "CommandLine.h"
 #include "Dialogs.h"
 #include "Form.h"
 #include "GlSurface.h"
@@ -195,7 +196,9 @@ public:
     /// beside the path under a temporary name and renamed over it once it
     /// is whole, so an existing file stays as it was when the save fails.
     /// A frame drawn without a request reads nothing back.
-    /// @param path the file to write; any other extension is refused
+    /// @param path the file to write, in UTF-8 (on Windows a name that is
+    ///        not UTF-8 is refused; on Linux a name is the bytes the system
+    ///        takes); an extension other than those is refused
     /// @param reason when not null, receives why the frame was not saved,
     ///        in English
     /// @return false when no frame could be read (no context, a client

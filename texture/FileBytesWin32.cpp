@@ -1,6 +1,7 @@
 #include "FileBytes.h"
 
 #include "FileMapping.h"
+#include "NativePath.h"
 
 namespace orvex {
 
@@ -22,8 +23,10 @@ void FileBytes::Release()
 bool FileBytes::Open(const std::string& fileName)
 {
     Release();
-    // The name is UTF-8; the path gives it to the system as UTF-16.
-    if (!MapRegularFile(std::filesystem::u8path(fileName), data_, size_))
+    // A name the system cannot take opens nothing; WhyUnreadable says why.
+    std::filesystem::path path;
+    std::string refusal;
+    if (!NativePath(fileName, path, refusal) || !MapRegularFile(path, data_, size_))
         return false;
     mapped_ = data_ != nullptr;
     return true;

@@ -29,7 +29,8 @@ namespace orvex {
 /// apply to the upload. GL errors raised before the call are cleared, so
 /// that those of the upload can be told apart. Shows no box and writes
 /// nothing to stderr.
-/// @param fileName the file, relative to the working folder or absolute
+/// @param fileName the file, relative to the working folder or absolute,
+///        in UTF-8 as LoadTexture takes it
 /// @param reason when not null, receives why no texture was made
 /// @return the texture's name, or 0 when the file was refused or the GL
 ///         could not make the texture (then no name is left behind, and

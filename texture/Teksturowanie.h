@@ -28,7 +28,10 @@ namespace orvex {
 /// On any failure it writes "orvex: cannot load NAME: REASON" to stderr,
 /// shows the box "Brak pliku tekstury " + fileName, and returns null.
 /// Pictures outside the size policy of PictureReaders.h are failures.
-/// @param fileName The file, relative to the working folder or absolute.
+/// @param fileName The file, relative to the working folder or absolute,
+///        in UTF-8. On Windows a name that is not UTF-8 names no file and
+///        is refused ("the file name is not valid UTF-8"); on Linux a name
+///        is the bytes the system takes, whatever their encoding.
 /// @param width Receives the width in pixels on success; left as it was on
 ///        failure.
 /// @param height Receives the height in pixels on success; left as it was
@@ -42,7 +45,8 @@ std::uint32_t* LoadTexture(const std::string& fileName, int* width, int* height)
 /// want transparency: PNG alpha channels and tRNS, TGA alpha bits; 255 in
 /// the pixels of files without alpha (BMP and JPEG among them). Shows no
 /// box and writes nothing to stderr: a failure comes back as its reason.
-/// @param fileName the file, relative to the working folder or absolute
+/// @param fileName the file, relative to the working folder or absolute,
+///        in UTF-8 as LoadTexture takes it
 /// @param picture receives the pixels, top row first, red, green, blue and
 ///        alpha bytes in memory order, and the size; set on success only
 /// @param reason when not null, receives why the file was refused

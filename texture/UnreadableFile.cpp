@@ -1,5 +1,7 @@
 #include "UnreadableFile.h"
 
+#include "NativePath.h"
+
 #include <filesystem>
 #include <system_error>
 
@@ -7,11 +9,12 @@ namespace orvex {
 
 std::string WhyUnreadable(const std::string& fileName)
 {
-    // The name is UTF-8 on every system; the path hands it over in the
-    // system's own encoding (UTF-16 on Windows).
+    std::filesystem::path path;
+    std::string refusal;
+    if (!NativePath(fileName, path, refusal))
+        return refusal;
     std::error_code error;
-    const std::filesystem::file_status status =
-        std::filesystem::status(std::filesystem::u8path(fileName), error);
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
     if (status.type() == std::filesystem::file_type::not_found)
         return "no such file";
     if (error)

@@ -44,6 +44,7 @@ windows_packages=(
   libfreetype-dev fonts-dejavu-core             # the generator of the built-in font runs here
   libstb-dev                                    # stb's PNG writer in the framework; the tests read PNG back
   pkg-config                                    # a test builds against the installed orvex.pc
+  locales                                       # locale sources: a decimal comma, wine's code pages 1252 and 1250
   wine wine64                                   # runs the .exe files (wine gives the commands)
   nsis doxygen                                  # the installer and the SDK's reference (make package-windows)
   xvfb xauth xdotool                            # the headless X server wine's windows open on
@@ -55,7 +56,6 @@ test_packages=(
   googletest libgtest-dev                       # the tests
   libbenchmark-dev                              # the benchmarks
   libxtst-dev                                   # XTEST: input sent through the server (benchmarks, tests)
-  locales                                       # locale sources, for a test locale with a decimal comma
   xvfb xauth                                    # a headless X server
   xdotool                                       # a client to probe and drive it
   libimgui-dev                                  # Dear ImGui, for the example of ImGui beside a form

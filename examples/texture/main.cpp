@@ -7,7 +7,8 @@
 #include "TextureForm.h"
 
 #include <cstdio>
-#include <cstring>
+#include <string>
+#include <vector>
 
 using namespace orvex;
 
@@ -25,7 +26,7 @@ int ShowPicture()
     return 0;
 }
 
-int WriteThumbnail(const char* out)
+int WriteThumbnail(const std::string& out)
 {
     Application.UseWindowSystem(TWindowSystem::Headless);
     Application.Initialize();
@@ -37,16 +38,20 @@ int WriteThumbnail(const char* out)
 
 int main(int argc, char** argv)
 {
-    const bool thumbnail = argc > 1 && std::strcmp(argv[1], "--thumbnail") == 0;
-    if (thumbnail ? argc != 4 : argc > 2) {
-        std::fprintf(stderr, "usage: orvex-texture [PICTURE]\n       orvex-texture --thumbnail OUT PICTURE\n");
+    // In UTF-8 on every system, as LoadTexture takes names.
+    const std::vector<std::string> arguments = CommandLineArguments(argc, argv);
+    const bool thumbnail = arguments.size() > 1 && arguments[1] == "--thumbnail";
+    if (thumbnail ? arguments.size() != 4 : arguments.size() > 2) {
+        std::fprintf(stderr, "usage: orvex-texture [PICTURE]
+       orvex-texture --thumbnail OUT PICTURE
+");
         return 2;
     }
-    if (argc > 1)
-        TTextureForm::PictureFile = argv[argc - 1];
+    if (arguments.size() > 1)
+        TTextureForm::PictureFile = arguments.back();
     int status = 0;
     try {
-        status = thumbnail ? WriteThumbnail(argv[2]) : ShowPicture();
+        status = thumbnail ? WriteThumbnail(arguments[2]) : ShowPicture();
     } catch (const Exception& e) {
         Application.ShowException(e);
         status = 1;

@@ -2,6 +2,7 @@
 // target, flushed, then moved over it in one step.
 #include "WholeFile.h"
 
+#include "NativePath.h"
 #include "Win32Handle.h"
 
 #include <windows.h>
@@ -71,8 +72,12 @@ bool WriteAll(HANDLE file, const unsigned char* data, std::size_t size)
 bool WriteWholeFile(const std::string& path, const std::vector<unsigned char>& bytes,
                     std::string& reason)
 {
-    // The name is UTF-8; the path gives it to the system as UTF-16.
-    const std::filesystem::path target = std::filesystem::u8path(path);
+    std::filesystem::path target;
+    std::string refusal;
+    if (!NativePath(path, target, refusal)) {
+        reason = Failure(path, refusal.c_str());
+        return false;
+    }
     const DWORD attributes = GetFileAttributesW(target.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
         reason = Failure(path, "not a regular file");

@@ -6,6 +6,8 @@
 //   win_windows text HWND  the texts of the window's child controls, each
 //                          followed by a line "--"
 //   win_windows cursor     where Windows has the pointer: "X Y"
+//   win_windows codepage   the ANSI code page, which wine takes from the
+//                          Unix locale: "1252"
 // Texts are written as UTF-8, lines end in a bare line feed.
 #include <windows.h>
 
@@ -90,6 +92,10 @@ int main(int argc, char** argv)
         std::printf("%ld %ld\n", at.x, at.y);
         return 0;
     }
-    std::fprintf(stderr, "usage: win_windows [text HWND | cursor]\n");
+    if (argc == 2 && std::string(argv[1]) == "codepage") {
+        std::printf("%u\n", GetACP());
+        return 0;
+    }
+    std::fprintf(stderr, "usage: win_windows [text HWND | cursor | codepage]\n");
     return 2;
 }

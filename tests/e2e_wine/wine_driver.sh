@@ -25,9 +25,12 @@ source "$(dirname "${BASH_SOURCE[0]}")/../e2e_demo/demo_driver.sh"
 # A button left down would hold the pointer for the next test.
 trap 'xdotool mouseup 1 2>/dev/null; xdotool mouseup 3 2>/dev/null; finish' EXIT
 
-# Starts the demo in FOLDER under wine, its stderr kept in $scratch/stderr.
-start_demo() {
-    (cd "$1" && exec wine "$DEMO" 2>"$scratch/stderr") &
+# Starts the demo in FOLDER with ARGUMENTS under wine, its stderr kept in
+# $scratch/stderr.
+start_demo() {  # FOLDER ARGUMENTS...
+    local folder=$1
+    shift
+    (cd "$folder" && exec wine "$DEMO" "$@" 2>"$scratch/stderr") &
     demo_pid=$!
     started_at=$SECONDS
 }

@@ -240,6 +240,13 @@ TEST_P(SaveFrameRefusal, GivesTheReasonAndWritesNothing)
 }
 
 constexpr const char* kExtensions = ": the name must end in .png, .bmp, .tga, .jpg or .jpeg";
+// A folder named "żółw" in ISO 8859-2: Windows, whose names are UTF-16,
+// refuses the name itself; Linux takes its bytes and finds no such folder.
+#ifdef _WIN32
+constexpr const char* kNotUtf8 = ": the file name is not valid UTF-8";
+#else
+constexpr const char* kNotUtf8 = ": No such file or directory";
+#endif
 
 INSTANTIATE_TEST_SUITE_P(
     Paths, SaveFrameRefusal,
@@ -248,7 +255,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusalCase{"UnknownExtension", "frame.gif", kExtensions, false},
                       RefusalCase{"NoExtension", "frame", kExtensions, false},
                       RefusalCase{"ExtensionNotLast", "frame.png.txt", kExtensions, false},
-                      RefusalCase{"DotInTheFolderOnly", "folder.png/frame", kExtensions, false}),
+                      RefusalCase{"DotInTheFolderOnly", "folder.png/frame", kExtensions, false},
+                      RefusalCase{"NameNotUtf8", "\xBF\xF3\xB3w/frame.png", kNotUtf8, true}),
     [](const ::testing::TestParamInfo<RefusalCase>& info) { return info.param.name; });
 
 // A device, the file-size limit and symbolic links are Linux's.

@@ -193,8 +193,16 @@ TEST_F(GLTextureTest, RefusedFileGivesZeroAndTheReason)
         std::string path;
         const char* reason;
     };
+    // A name that is not UTF-8 ("żółw" in ISO 8859-2) is none on Windows,
+    // where names are UTF-16; Linux takes its bytes and finds no file.
+#ifdef _WIN32
+    const char* notUtf8 = "the file name is not valid UTF-8";
+#else
+    const char* notUtf8 = "no such file";
+#endif
     const Case cases[] = {{"/nonexistent-orvex/t.png", "no such file"},
-                          {folder + "/cut.bmp", "truncated pixel data"}};
+                          {folder + "/cut.bmp", "truncated pixel data"},
+                          {folder + "/\xBF\xF3\xB3w.png", notUtf8}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
         GLuint before = 0;

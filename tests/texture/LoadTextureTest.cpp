@@ -111,6 +111,28 @@ TEST_F(ScratchFolderTest, LoadPictureGivesTheReasonInsteadOfABox)
     }
 }
 
+// "żółw" in ISO 8859-2: Windows, whose names are UTF-16, refuses it for
+// what it is; Linux, whose names are bytes, finds no such file. Either way
+// a reason, never an exception.
+TEST_F(ScratchFolderTest, NameThatIsNotUtf8IsRefusedWithAReason)
+{
+#ifdef _WIN32
+    const std::string reason = "the file name is not valid UTF-8";
+#else
+    const std::string reason = "no such file";
+#endif
+    const std::string name = "\xBF\xF3\xB3w.png";
+
+    const LoadResult picture = LoadPictureRecorded(name);
+    EXPECT_EQ(picture.pixels, nullptr);
+    EXPECT_EQ(picture.reason, reason);
+
+    const LoadResult texture = LoadRecorded(name);
+    EXPECT_EQ(texture.pixels, nullptr);
+    EXPECT_EQ(texture.messages, std::vector<std::string>{"Brak pliku tekstury " + name});
+    EXPECT_EQ(texture.logLines, std::vector<std::string>{"orvex: cannot load " + name + ": " + reason});
+}
+
 struct NameCase {
     const char* fileName;
     const char* content;  // the generated file stored under that name

@@ -17,6 +17,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Windows' names are UTF-16: a name that is not UTF-8 names no file there.
+// Linux takes any bytes, and no file of the folder has such a name.
+#ifdef _WIN32
+constexpr const char* kNotUtf8 = "the file name is not valid UTF-8";
+#else
+constexpr const char* kNotUtf8 = "no such file";
+#endif
+
 // A fresh folder for each test, removed after it.
 class TextureFileTest : public ::testing::Test {
 public:
@@ -143,7 +151,15 @@ INSTANTIATE_TEST_SUITE_P(
         UnreadableCase{"InMissingFolder", "no such file",
                        [](const TextureFileTest& t) { return t.PathOf("brak/t.bmp"); }},
         UnreadableCase{"Folder", "not a regular file",
-                       [](const TextureFileTest& t) { return t.MakeFolder("d.bmp"); }}),
+                       [](const TextureFileTest& t) { return t.MakeFolder("d.bmp"); }},
+        // The folder followed by names that are not UTF-8: "żółw" in
+        // ISO 8859-2, a lead byte cut short, a surrogate written out.
+        UnreadableCase{"Latin2Name", kNotUtf8,
+                       [](const TextureFileTest& t) { return t.PathOf("") + "\xBF\xF3\xB3w.bmp"; }},
+        UnreadableCase{"CutShortName", kNotUtf8,
+                       [](const TextureFileTest& t) { return t.PathOf("") + "t\xC5.bmp"; }},
+        UnreadableCase{"SurrogateName", kNotUtf8,
+                       [](const TextureFileTest& t) { return t.PathOf("") + "\xED\xA0\x80.bmp"; }}),
     CaseName);
 
 // Another program cutting the file short while it is held: Linux lets it,
@@ -179,6 +195,19 @@ TEST_F(TextureFileTest, FileCutWhileHeldIsRefusedOrCannotBeCut)
 }
 
 #ifndef _WIN32
+// Linux names are bytes: a file named in another encoding, as an old disk
+// may hold, opens under the bytes of its name.
+TEST_F(TextureFileTest, NameInAnotherEncodingOpensOnLinux)
+{
+    const std::string latin2 = PathOf("") + "\xBF\xF3\xB3w.bmp";
+    std::ofstream(latin2, std::ios::binary) << "BM";
+    FileBytes bytes;
+
+    ASSERT_TRUE(bytes.Open(latin2));
+
+    EXPECT_EQ(ViewText(bytes), "BM");
+}
+
 // A device has no size to map; reading one could wait for ever.
 TEST(TextureDeviceTest, DoesNotOpenAndIsNotARegularFile)
 {

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -50,7 +51,9 @@ int Save(const std::string& path)
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
+    // In UTF-8 on every system, as SaveFrame takes names.
+    const std::vector<std::string> arguments = CommandLineArguments(argc, argv);
+    if (arguments.size() != 2) {
         std::fprintf(stderr, "usage: demoshot OUT.png|OUT.bmp|OUT.tga|OUT.jpg\n");
         return 2;
     }
@@ -59,7 +62,7 @@ int main(int argc, char** argv)
         if (!std::getenv("ORVEX_WINDOW_SYSTEM"))
             Application.UseWindowSystem(TWindowSystem::Headless);
         Application.Initialize();
-        status = Save(argv[1]);
+        status = Save(arguments[1]);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "demoshot: %s\n", e.what());
     }

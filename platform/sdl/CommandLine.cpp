@@ -1,0 +1,10 @@
+#include "CommandLine.h"
+
+namespace orvex {
+
+std::vector<std::string> CommandLineArguments(int argc, char** argv)
+{
+    return std::vector<std::string>(argv, argv + argc);
+}
+
+}  // namespace orvex
