@@ -183,8 +183,11 @@ public:
     /// the swap, in the format the path's extension names in any letter
     /// case: PNG (".png"), BMP (".bmp"), TGA (".tga", run-length encoded) or
     /// JPEG (".jpg", ".jpeg", ".jpe", quality 95). The file is written
-    /// beside the path under a temporary name and renamed over it once it
-    /// is whole, so an existing file stays as it was when the save fails.
+    /// beside the path under a hidden temporary name no longer than the
+    /// path's own, and renamed over it once it is whole, written, flushed
+    /// and closed, so an existing file stays as it was when the save fails
+    /// (a close that fails among it), and every name and path the system
+    /// takes will do.
     /// A frame drawn without a request reads nothing back.
     /// @param path the file to write; any other extension is refused
     /// @param reason when not null, receives why the frame was not saved,
