@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -169,6 +170,20 @@ TEST_F(OrvexTest, FrameAskedForInTheOverlayComesAfterIt)
     EXPECT_EQ(nested, 0);
     EXPECT_GE(overlays, 2) << "the paint's frame";
     EXPECT_EQ(ReadPixel(2, 2), (Rgb{255, 0, 0}));
+}
+
+// An overlay that throws after a setter still leaves the setter's change.
+TEST_F(OrvexTest, SetterBeforeAThrowInTheOverlayHasItsWay)
+{
+    form->SetMgla(false);
+    form->overlay = [this] {
+        form->SetMgla(true);
+        throw std::runtime_error("the overlay failed");
+    };
+    EXPECT_THROW(form->RenderFrame(), std::runtime_error);
+    form->overlay = nullptr;
+    EXPECT_TRUE(form->Mgla());
+    EXPECT_TRUE(glIsEnabled(GL_FOG));
 }
 
 // SaveFrame from a frame being drawn is refused, writes nothing and draws
