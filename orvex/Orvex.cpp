@@ -2,6 +2,8 @@
 
 #include "DrawableLimit.h"
 #include "FrameTiming.h"
+#include "OverlayPass.h"
+#include "ScopedValue.h"
 
 #include <algorithm>
 
@@ -103,6 +105,12 @@ void TOrvex::LimitClientSizeToContext()
 
 void TOrvex::SetViewport()
 {
+    // In the overlay the viewport and matrices are the overlay's, put back
+    // after it: the form's are set once they are back.
+    if (overlay_) {
+        overlay_->viewportAsked = true;
+        return;
+    }
     MakeOwnContextCurrent();
     // The viewport stays within the context's limit (GL_MAX_VIEWPORT_DIMS
     // among it) even while a larger size has not yet been taken back.
@@ -134,24 +142,6 @@ void TOrvex::ToggleFullScreen()
     SetViewport();
 }
 
-namespace {
-
-// While it lives the form's input flag is set; put back however the
-// handlers end.
-class InputScope {
-public:
-    InputScope(bool& flag, bool input) : flag_(flag), previous_(flag) { flag_ = previous_ || input; }
-    ~InputScope() { flag_ = previous_; }
-    InputScope(const InputScope&) = delete;
-    InputScope& operator=(const InputScope&) = delete;
-
-private:
-    bool& flag_;
-    const bool previous_;
-};
-
-}  // namespace
-
 void TOrvex::WndProc(TMessage& message)
 {
     // The inherited processing runs the form's key and close handlers,
@@ -159,7 +149,8 @@ void TOrvex::WndProc(TMessage& message)
     MakeOwnContextCurrent();
     // Every key press and wheel step changes the state, in order; the frames
     // they draw may wait for the input queued behind them (RenderFrame).
-    const InputScope input(handlingInput_, message.Msg == WM_KEYDOWN || message.Msg == WM_MOUSEWHEEL);
+    const ScopedValue<bool> input(handlingInput_,
+                                  handlingInput_ || message.Msg == WM_KEYDOWN || message.Msg == WM_MOUSEWHEEL);
     if (message.Msg == WM_PAINT)
         framePosted_ = false;
     TForm::WndProc(message);

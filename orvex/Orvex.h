@@ -28,6 +28,7 @@ namespace orvex {
 
 struct FrameImage;
 class FrameTiming;
+struct OverlayPass;
 
 /// A colour 0x00BBGGRR: red in the low byte; the top byte is ignored.
 using TColor = std::uint32_t;
@@ -84,6 +85,9 @@ public:
     /// instead (TForm::Invalidate): a flood of keys then changes the state
     /// key by key, in order, and is drawn once, when the queue is empty.
     /// Input slower than a frame draws each frame at once.
+    /// Called while a frame is being drawn (from DrawScene or DrawOverlay,
+    /// or a setter called there), it likewise asks for a paint, whose
+    /// frame follows this one.
     virtual void RenderFrame();
     /// The derived form's scene, drawn from every RenderFrame with the
     /// camera and the scene's rotation on the model-view matrix.
@@ -105,6 +109,16 @@ public:
     /// Whatever it changes in the GL state (matrices, switches, bindings)
     /// is put back after it, so that the next frame and the scene never
     /// see it. DrawTextLine writes text here.
+    ///
+    /// The form's getters and setters work here as anywhere else, although
+    /// GL holds the overlay's state: Mgla tells the form's fog, not the
+    /// overlay's; SetMgla, SetNatezenieSwiatlaOtoczenia, InitLighting,
+    /// SetViewport and ToggleFullScreen change the form's state once the
+    /// overlay's is put back, before the swap, so that it holds from the
+    /// next frame on; the frame that a setter draws at once (SetKolorTla,
+    /// SetMgla, SetNatezenieSwiatlaOtoczenia, RenderFrame) follows this one,
+    /// through a paint. GL calls of the form's own are put back all the
+    /// same. SaveFrame is refused here, as in DrawScene, with its reason.
     virtual void DrawOverlay();
 
     /// @name Text
@@ -193,8 +207,11 @@ public:
     /// the swap, in the format the path's extension names in any letter
     /// case: PNG (".png"), BMP (".bmp"), TGA (".tga", run-length encoded) or
     /// JPEG (".jpg", ".jpeg", ".jpe", quality 95). The file is written
-    /// beside the path under a temporary name and renamed over it once it
-    /// is whole, so an existing file stays as it was when the save fails.
+    /// beside the path under a hidden temporary name no longer than the
+    /// path's own, and renamed over it once it is whole, written, flushed
+    /// and closed, so an existing file stays as it was when the save fails
+    /// (a close that fails among it), and every name and path the system
+    /// takes will do.
     /// A frame drawn without a request reads nothing back.
     /// @param path the file to write, in UTF-8 (on Windows a name that is
     ///        not UTF-8 is refused; on Linux a name is the bytes the system
@@ -203,7 +220,9 @@ public:
     ///        in English
     /// @return false when no frame could be read (no context, a client
     ///         area without size), the extension names no format written
-    ///         here, or the file could not be written in full
+    ///         here, or the file could not be written in full; also when
+    ///         called while a frame is being drawn (from DrawScene or
+    ///         DrawOverlay), whose picture is not done yet
     bool SaveFrame(const std::string& path, std::string* reason = nullptr);
 
     /// Makes this form's context the one GL calls go to, when another form's
@@ -228,7 +247,10 @@ public:
     /// Sets the ambient light, runs InitLighting and draws a frame at once.
     /// @param intensity The grey level of the ambient light, clamped to 0 to 1.
     void SetNatezenieSwiatlaOtoczenia(float intensity);
-    /// @return True while GL fog is on; read from GL itself (glIsEnabled).
+    /// @return True while GL fog is on; read from GL itself (glIsEnabled),
+    ///         but for DrawOverlay, where GL holds the overlay's state: there
+    ///         the form's own fog, as the scene was drawn with it or as
+    ///         SetMgla set it since.
     bool Mgla() const;
     /// @return True when each swap waits for the vertical blank.
     bool VSync() const { return FVSync; }
@@ -318,6 +340,10 @@ private:
     int viewportLimit_[2] = {0, 0};
     // Where RenderFrame puts the picture of its frame, when SaveFrame asks.
     FrameImage* frameGrab_ = nullptr;
+    // RenderFrame is drawing a frame: DrawScene or DrawOverlay runs.
+    bool drawingFrame_ = false;
+    // The form's own state while DrawOverlay runs, null otherwise.
+    OverlayPass* overlay_ = nullptr;
     // A key press or a wheel step is being handled.
     bool handlingInput_ = false;
     // A frame left to a paint that has not come yet.
@@ -332,6 +358,8 @@ private:
     bool SaveFrameOrExplain(const std::string& path, std::string& reason);
     void GrabRequestedFrame();
     void DrawOverlayInPixels();
+    void ApplyOverlayRequests(const OverlayPass& pass);
+    static void SwitchFog(bool fog);
     void DeleteGlyphTexture();
 
     void HandleKey(WPARAM key);

@@ -2,6 +2,8 @@
 #include "FrameRecovery.h"
 #include "FrameTiming.h"
 #include "Orvex.h"
+#include "OverlayPass.h"
+#include "ScopedValue.h"
 
 #include <string>
 
@@ -18,8 +20,10 @@ bool TOrvex::FrameCanWait() const
 void TOrvex::RenderFrame()
 {
     // Before the size is asked for: under a flood of input that would be
-    // a round trip to the window system for each key.
-    if (FrameCanWait()) {
+    // a round trip to the window system for each key. A frame asked for
+    // while one is being drawn (a setter called from the scene or the
+    // overlay) is drawn after it.
+    if (drawingFrame_ || FrameCanWait()) {
         framePosted_ = true;
         Invalidate();
         return;
@@ -29,6 +33,7 @@ void TOrvex::RenderFrame()
     if (!ClientSizeWithinLimit())
         return;
     const FrameClock::time_point start = FrameClockNow();
+    const ScopedValue<bool> drawing(drawingFrame_, true);
     MakeOwnContextCurrent();
     const GlColor background = ToGlColor(FKolorTla);
     glClearColor(background.red, background.green, background.blue, 0.0f);
@@ -70,6 +75,12 @@ void TOrvex::RenderFrame()
 
 void TOrvex::InitLighting()
 {
+    // In the overlay the lighting is the overlay's, put back after it: the
+    // form's own is set once it is back, SetupLights and all.
+    if (overlay_) {
+        overlay_->lightingAsked = true;
+        return;
+    }
     MakeOwnContextCurrent();
     const GLfloat intensity = FNatezenieSwiatlaOtoczenia;
     const GLfloat ambient[] = {intensity, intensity, intensity, 1.0f};
@@ -160,18 +171,30 @@ void TOrvex::SetNatezenieSwiatlaOtoczenia(float intensity)
 
 bool TOrvex::Mgla() const
 {
+    if (overlay_)
+        return overlay_->fog;
     MakeOwnContextCurrent();
     return glIsEnabled(GL_FOG) != GL_FALSE;
 }
 
 void TOrvex::SetMgla(bool fog)
 {
-    MakeOwnContextCurrent();
+    if (overlay_) {
+        overlay_->fog = fog;
+        overlay_->fogSet = true;
+    } else {
+        MakeOwnContextCurrent();
+        SwitchFog(fog);
+    }
+    RenderFrame();
+}
+
+void TOrvex::SwitchFog(bool fog)
+{
     if (fog)
         glEnable(GL_FOG);
     else
         glDisable(GL_FOG);
-    RenderFrame();
 }
 
 }  // namespace orvex

@@ -2,10 +2,13 @@
 #include "FrameRecovery.h"
 #include "FrameTiming.h"
 #include "Orvex.h"
+#include "OverlayPass.h"
 #include "PixelOverlay.h"
+#include "ScopedValue.h"
 #include "TextLine.h"
 
 #include <chrono>
+#include <exception>
 
 namespace orvex {
 
@@ -18,17 +21,40 @@ void TOrvex::DrawOverlayInPixels()
     SavedGlState saved;
     if (width <= 0 || height <= 0 || !saved.Save())
         return;
-    SetPixelDrawing(width, height);
-    try {
-        DrawOverlay();
-    } catch (...) {
+    OverlayPass pass;
+    pass.fog = glIsEnabled(GL_FOG) != GL_FALSE;
+    std::exception_ptr thrown;
+    {
+        const ScopedValue<OverlayPass*> running(overlay_, &pass);
+        SetPixelDrawing(width, height);
+        try {
+            DrawOverlay();
+        } catch (...) {
+            thrown = std::current_exception();
+        }
+    }
+    if (thrown) {
         // The overlay may have left anything pushed or begun; the stacks
         // emptied take the saved attributes back with them.
         RecoverFrameState();
         saved.RestoreMatrices();
-        throw;
+    } else {
+        saved.Restore();
     }
-    saved.Restore();
+    // The setters called from the overlay had their way all the same.
+    ApplyOverlayRequests(pass);
+    if (thrown)
+        std::rethrow_exception(thrown);
+}
+
+void TOrvex::ApplyOverlayRequests(const OverlayPass& pass)
+{
+    if (pass.viewportAsked)
+        SetViewport();
+    else if (pass.lightingAsked)
+        InitLighting();
+    if (pass.fogSet)
+        SwitchFog(pass.fog);
 }
 
 int TOrvex::DrawTextLine(int x, int y, const std::string& text, TColor color)

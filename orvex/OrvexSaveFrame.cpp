@@ -1,5 +1,6 @@
 #include "Orvex.h"
 #include "FrameFile.h"
+#include "ScopedValue.h"
 
 #include <cstddef>
 #include <vector>
@@ -7,18 +8,6 @@
 namespace orvex {
 
 namespace {
-
-// Clears the request however the frame ends, a throwing scene included.
-class GrabRequest {
-public:
-    GrabRequest(FrameImage*& slot, FrameImage& image) : slot_(slot) { slot_ = &image; }
-    ~GrabRequest() { slot_ = nullptr; }
-    GrabRequest(const GrabRequest&) = delete;
-    GrabRequest& operator=(const GrabRequest&) = delete;
-
-private:
-    FrameImage*& slot_;
-};
 
 // GL rows run from the bottom up and carry alpha; the file wants the top
 // row first and three bytes a pixel.
@@ -70,11 +59,17 @@ bool TOrvex::SaveFrameOrExplain(const std::string& path, std::string& reason)
         reason = "no OpenGL context: there is no frame to save";
         return false;
     }
+    // Its frame would be drawn inside the one being drawn, from a scene
+    // and a state half done.
+    if (drawingFrame_) {
+        reason = "cannot save a frame while one is being drawn: SaveFrame was called from DrawScene or DrawOverlay";
+        return false;
+    }
     if (!CheckFrameFileName(path, reason))
         return false;
     FrameImage image;
     {
-        GrabRequest request(frameGrab_, image);
+        const ScopedValue<FrameImage*> request(frameGrab_, &image);
         RenderFrame();
     }
     if (image.rgb.empty()) {

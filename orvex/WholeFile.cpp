@@ -1,11 +1,15 @@
 #include "WholeFile.h"
 
+#include "TemporaryName.h"
+#include "WholeFileFaults.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -33,14 +37,15 @@ std::string NameOf(const std::string& path)
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// A file of a fresh hidden name beside target, made with the mode the
-// umask gives new files; its name in temporary.
+// A file of a fresh hidden name beside target, no longer than target's
+// name, made with the mode the umask gives new files; its name in temporary.
 int CreateBeside(const std::string& target, std::string& temporary)
 {
-    static std::atomic<unsigned> counter{0};
+    static std::atomic<std::uint32_t> counter{0};
+    const std::size_t nameLength = NameOf(target).size();
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-        temporary = FolderOf(target) + "." + NameOf(target) + "." + std::to_string(getpid()) + "." +
-                    std::to_string(counter++) + ".tmp";
+        temporary = FolderOf(target) +
+                    TemporaryName(nameLength, static_cast<std::uint32_t>(getpid()), counter++);
         const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST)
             return fd;
@@ -63,6 +68,17 @@ bool WriteAll(int fd, const unsigned char* data, std::size_t size)
     return true;
 }
 
+// A file system may report a failed write only when the file is closed.
+bool Close(int fd)
+{
+    if (close(fd) != 0)
+        return false;
+    if (!FileFaults().close)
+        return true;
+    errno = EIO;
+    return false;
+}
+
 // Everything up to the rename; errno tells why when it fails.
 bool FillAndClose(int fd, const std::vector<unsigned char>& bytes, const struct stat* replaced)
 {
@@ -73,7 +89,7 @@ bool FillAndClose(int fd, const std::vector<unsigned char>& bytes, const struct 
     if (done)
         done = fsync(fd) == 0;
     const int error = errno;
-    const bool closed = close(fd) == 0;
+    const bool closed = Close(fd);
     if (!done)
         errno = error;
     return done && closed;
@@ -91,6 +107,12 @@ std::string Target(const std::string& path)
 }
 
 }  // namespace
+
+WholeFileFaults& FileFaults()
+{
+    static WholeFileFaults faults;
+    return faults;
+}
 
 bool WriteWholeFile(const std::string& path, const std::vector<unsigned char>& bytes,
                     std::string& reason)

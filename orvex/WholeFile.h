@@ -7,7 +7,9 @@
 namespace orvex {
 
 // Makes bytes the contents of the file path: writes them to a new file
-// beside it, flushes that to the disk and renames it over path, so that
+// beside it, of a hidden name no longer than path's own (so that every
+// name and path the system takes for path it takes for that file too),
+// flushes and closes that and renames it over path, so that
 // a full disk, a write error or a crash leaves the old file as it was and
 // no half-written one in its place. A replaced file keeps its permission
 // bits; a link is followed and stays a link. False, with an English

@@ -3,11 +3,14 @@
 #include "WholeFile.h"
 
 #include "NativePath.h"
+#include "TemporaryName.h"
+#include "WholeFileFaults.h"
 #include "Win32Handle.h"
 
 #include <windows.h>
 
 #include <atomic>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -32,19 +35,20 @@ const char* WhyFailed(DWORD error)
     case ERROR_PATH_NOT_FOUND:
     case ERROR_FILE_NOT_FOUND: return "No such file or directory";
     case ERROR_SHARING_VIOLATION: return "the file is in use";
+    case ERROR_IO_DEVICE: return "Input/output error";
     default: return "the system refused the write";
     }
 }
 
-// A new file of a fresh hidden name beside target; its name in temporary.
+// A new file of a fresh hidden name beside target, no longer than
+// target's name; its name in temporary.
 HANDLE CreateBeside(const std::filesystem::path& target, std::filesystem::path& temporary)
 {
-    static std::atomic<unsigned> counter{0};
+    static std::atomic<std::uint32_t> counter{0};
+    const std::size_t nameLength = target.filename().wstring().size();
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
         temporary = target;
-        temporary.replace_filename(L"." + target.filename().wstring() + L"." +
-                                   std::to_wstring(GetCurrentProcessId()) + L"." +
-                                   std::to_wstring(counter++) + L".tmp");
+        temporary.replace_filename(TemporaryName(nameLength, GetCurrentProcessId(), counter++));
         const HANDLE file = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                         FILE_ATTRIBUTE_HIDDEN, nullptr);
         if (file != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_EXISTS)
@@ -67,7 +71,24 @@ bool WriteAll(HANDLE file, const unsigned char* data, std::size_t size)
     return true;
 }
 
+// A file system may report a failed write only when the file is closed.
+bool Close(Win32Handle& file)
+{
+    if (!file.Close())
+        return false;
+    if (!FileFaults().close)
+        return true;
+    SetLastError(ERROR_IO_DEVICE);
+    return false;
+}
+
 }  // namespace
+
+WholeFileFaults& FileFaults()
+{
+    static WholeFileFaults faults;
+    return faults;
+}
 
 bool WriteWholeFile(const std::string& path, const std::vector<unsigned char>& bytes,
                     std::string& reason)
@@ -92,7 +113,7 @@ bool WriteWholeFile(const std::string& path, const std::vector<unsigned char>& b
     // A full disk may show only when the data reaches it.
     bool done = WriteAll(file.Get(), bytes.data(), bytes.size()) && FlushFileBuffers(file.Get());
     DWORD error = done ? ERROR_SUCCESS : GetLastError();
-    if (!file.Close() && done) {
+    if (!Close(file) && done) {
         done = false;
         error = GetLastError();
     }

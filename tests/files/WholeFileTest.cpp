@@ -78,6 +78,89 @@ TEST_F(WholeFileTest, ExistingFileIsReplacedWhole)
     EXPECT_EQ(Names(), std::vector<std::string>{"żółw.bmp"});
 }
 
+// A name or a path as long as the system takes leaves the temporary file
+// no room for more: it is written, and replaced, all the same.
+struct LongNameCase {
+    const char* name;
+    std::size_t nameLength;  // in bytes, ".png" among them
+    std::size_t pathLength;  // the whole path's, 0 where the folder's own
+    bool refused;
+    const char* reason;      // after the path; nullptr for the system's own
+};
+void PrintTo(const LongNameCase& c, std::ostream* out) { *out << c.name; }
+
+class LongNames : public WholeFileTest, public ::testing::WithParamInterface<LongNameCase> {
+protected:
+    // Folders nested inside the test's folder so that the name in them
+    // makes a path of pathLength bytes.
+    std::string FoldersFor(const LongNameCase& c) const
+    {
+        const std::size_t base = PathOf("").size();  // the test's folder and a slash
+        if (c.pathLength == 0 || c.pathLength < base + c.nameLength + 2)
+            return {};
+        std::size_t room = c.pathLength - base - c.nameLength;  // the folders and their slashes
+        std::string folders;
+        while (room > 0) {
+            const std::size_t piece = room >= 203 ? 200 : room - 1;
+            folders += std::string(piece, 'f') + "/";
+            room -= piece + 1;
+        }
+        fs::create_directories(fs::u8path(PathOf(folders)));
+        return folders;
+    }
+};
+
+TEST_P(LongNames, WrittenAndReplacedWhereTheSystemTakesTheName)
+{
+    const LongNameCase& c = GetParam();
+    const std::string folders = FoldersFor(c);
+    const std::string name = folders + std::string(c.nameLength - 4, 'n') + ".png";
+    if (c.pathLength != 0) {
+        ASSERT_EQ(PathOf(name).size(), c.pathLength);
+    }
+    std::string reason;
+
+    const bool written = WriteWholeFile(PathOf(name), BytesOf("the old contents"), reason);
+    const bool replaced = written && WriteWholeFile(PathOf(name), BytesOf("new"), reason);
+
+    if (c.refused) {
+        EXPECT_FALSE(written);
+        if (c.reason) {
+            EXPECT_EQ(reason, "cannot write " + PathOf(name) + ": " + c.reason);
+        }
+        EXPECT_TRUE(fs::is_empty(fs::u8path(PathOf(folders))));
+        return;
+    }
+    ASSERT_TRUE(replaced) << reason;
+    EXPECT_EQ(Contents(name), "new");
+    EXPECT_EQ(std::distance(fs::directory_iterator(fs::u8path(PathOf(folders))), fs::directory_iterator()), 1)
+        << "the file alone, nothing beside it";
+}
+
+// Names of up to 255 bytes, or UTF-16 units on Windows, and paths of up to
+// PATH_MAX bytes with the terminating zero on Linux. Windows' MAX_PATH
+// (260 units with the zero) binds programs that do not declare long paths
+// (wine takes longer ones, up to the limit of the path it makes for Linux).
+#ifdef _WIN32
+const LongNameCase kLongNameCases[] = {
+    {"NameOf250Units", 250, 0, false, nullptr},
+    {"NameOf255Units", 255, 0, false, nullptr},
+    {"NameOf256Units", 256, 0, true, nullptr},
+    {"PathAtMaxPathShortName", 5, 259, false, nullptr},
+};
+#else
+const LongNameCase kLongNameCases[] = {
+    {"NameOf250Bytes", 250, 0, false, nullptr},
+    {"NameOf255Bytes", 255, 0, false, nullptr},
+    {"NameOf256Bytes", 256, 0, true, "File name too long"},
+    {"PathNearTheLimitLongName", 250, 4090, false, nullptr},
+    {"PathAtTheLimitShortName", 5, 4095, false, nullptr},
+};
+#endif
+
+INSTANTIATE_TEST_SUITE_P(Lengths, LongNames, ::testing::ValuesIn(kLongNameCases),
+                         [](const ::testing::TestParamInfo<LongNameCase>& info) { return info.param.name; });
+
 TEST_F(WholeFileTest, FolderIsRefusedAndKept)
 {
     fs::create_directory(fs::u8path(PathOf("d.png")));

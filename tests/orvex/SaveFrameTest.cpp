@@ -1,8 +1,8 @@
 #include "ScratchFolder.h"
-#include "ScratchFolder.h"
 #include "TestForm.h"
 
 #include "GlSurfaceFaults.h"
+#include "WholeFileFaults.h"
 
 #define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION
@@ -258,6 +258,24 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusalCase{"DotInTheFolderOnly", "folder.png/frame", kExtensions, false},
                       RefusalCase{"NameNotUtf8", "\xBF\xF3\xB3w/frame.png", kNotUtf8, true}),
     [](const ::testing::TestParamInfo<RefusalCase>& info) { return info.param.name; });
+
+// A file whose bytes were all written and flushed but whose close fails
+// is not saved: the old picture stays, and nothing is left beside it.
+TEST_F(SaveFrameTest, FailedCloseKeepsTheOldFile)
+{
+    const std::string path = File("frame.png");
+    std::ofstream(path, std::ios::binary) << "the old picture";
+    FileFaults().close = true;
+    std::string reason;
+    const bool saved = form->SaveFrame(path, &reason);
+    FileFaults().close = false;
+
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(reason, "cannot write " + path + ": Input/output error");
+    std::ifstream in(path, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "the old picture");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+}
 
 // A device, the file-size limit and symbolic links are Linux's.
 #ifndef _WIN32
