@@ -66,7 +66,7 @@ void Unregister(HWND window)
 {
     SDL_Window* sdl = window->native->sdl;
     Windows().erase(SDL_GetWindowID(sdl));
-    DisplayWork freeing;
+    DisplayRead freeing("SDL_DestroyWindow");
     SDL_DestroyWindow(sdl);
     window->native->sdl = nullptr;
 }

@@ -133,7 +133,7 @@ void StopWindowSystem()
     BeginWindowSystemStop();
     ForgetInputIntake();
     {
-        DisplayWork closing;
+        DisplayRead closing("SDL_Quit");
         SDL_Quit();
     }
     XSetErrorHandler(handlerBeforeStop);
