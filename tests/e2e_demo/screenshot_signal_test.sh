@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# tools/screenshot.sh, its demoshot sent SIGTERM while it draws its frames:
+# what the script says is true. Either it says "wrote OUT", ends with
+# status 0 and OUT holds a PNG picture, or it ends with another status,
+# does not say so, and OUT was not made.
+# Arguments: SCREENSHOT_SH BUILD_DIR
+set -u
+source "$(dirname "$0")/../support/check.sh"
+screenshot=$1 build=$2
+scratch=$(mktemp -d)
+shot_pid=
+finish() {
+    [ -n "$shot_pid" ] && kill -KILL "$shot_pid" 2>/dev/null && wait "$shot_pid" 2>/dev/null
+    rm -rf "$scratch"
+}
+trap finish EXIT
+
+# Other tests may show the demo's window on the same display: demoshot is
+# found among the script's own processes.
+descendants() {  # PID
+    local child
+    for child in $(ps -o pid= --ppid "$1"); do
+        echo "$child"
+        descendants "$child"
+    done
+}
+demoshot_pid=
+demoshot_shows() {
+    local pid
+    for pid in $(descendants "$shot_pid"); do
+        if [ "$(ps -o comm= -p "$pid")" = demoshot ] &&
+            [ -n "$(xdotool search --onlyvisible --pid "$pid" --name 'F1 - Pomoc' 2>/dev/null)" ]; then
+            demoshot_pid=$pid
+            return 0
+        fi
+    done
+    return 1
+}
+wait_until() {  # SECONDS CONDITION...
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        [ "$SECONDS" -ge "$deadline" ] && return 1
+        sleep 0.1
+    done
+}
+is_png() { [ "$(head -c 4 "$1" 2>/dev/null | od -An -tx1 | tr -d ' ')" = 89504e47 ]; }
+
+out=$scratch/shot.png
+"$screenshot" "$build" "$out" >"$scratch/stdout" 2>"$scratch/stderr" &
+shot_pid=$!
+if ! wait_until 30 demoshot_shows; then
+    echo "FAIL demoshot never showed; stderr: $(cat "$scratch/stderr")"
+    exit 1
+fi
+# It spins for two seconds from its start, then saves the frame.
+check "SIGTERM reaches demoshot while it draws its frames" kill -TERM "$demoshot_pid"
+shot_gone() { ! kill -0 "$shot_pid" 2>/dev/null; }
+wait_until 60 shot_gone || kill -KILL "$shot_pid"
+wait "$shot_pid"
+status=$?
+shot_pid=
+echo "     status $status; stdout: $(cat "$scratch/stdout"); stderr: $(cat "$scratch/stderr")"
+if grep -qxF "wrote $out" "$scratch/stdout"; then
+    check "it says it wrote the picture: status 0" [ "$status" -eq 0 ]
+    check "it says it wrote the picture: the PNG is there" is_png "$out"
+else
+    check "it does not say it wrote the picture: status not 0" [ "$status" -ne 0 ]
+    check "it does not say it wrote the picture: no picture is there" [ ! -e "$out" ]
+fi
+[ "$failures" -eq 0 ]
