@@ -3,17 +3,10 @@
 # what the script says is true. Either it says "wrote OUT", ends with
 # status 0 and OUT holds a PNG picture, or it ends with another status,
 # does not say so, and OUT was not made.
-# Arguments: SCREENSHOT_SH BUILD_DIR
+# Arguments: DEMO XSHOT X_WINDOWS PPM_PROBE SCREENSHOT_SH BUILD_DIR
 set -u
-source "$(dirname "$0")/../support/check.sh"
-screenshot=$1 build=$2
-scratch=$(mktemp -d)
-shot_pid=
-finish() {
-    [ -n "$shot_pid" ] && kill -KILL "$shot_pid" 2>/dev/null && wait "$shot_pid" 2>/dev/null
-    rm -rf "$scratch"
-}
-trap finish EXIT
+DEMO=$1 XSHOT=$2 X_WINDOWS=$3 PPM_PROBE=$4 screenshot=$5 build=$6
+source "$(dirname "$0")/demo_driver.sh"
 
 # Other tests may show the demo's window on the same display: demoshot is
 # found among the script's own processes.
@@ -27,7 +20,7 @@ descendants() {  # PID
 demoshot_pid=
 demoshot_shows() {
     local pid
-    for pid in $(descendants "$shot_pid"); do
+    for pid in $(descendants "$demo_pid"); do
         if [ "$(ps -o comm= -p "$pid")" = demoshot ] &&
             [ -n "$(xdotool search --onlyvisible --pid "$pid" --name 'F1 - Pomoc' 2>/dev/null)" ]; then
             demoshot_pid=$pid
@@ -36,30 +29,21 @@ demoshot_shows() {
     done
     return 1
 }
-wait_until() {  # SECONDS CONDITION...
-    local deadline=$((SECONDS + $1))
-    shift
-    until "$@"; do
-        [ "$SECONDS" -ge "$deadline" ] && return 1
-        sleep 0.1
-    done
-}
 is_png() { [ "$(head -c 4 "$1" 2>/dev/null | od -An -tx1 | tr -d ' ')" = 89504e47 ]; }
 
 out=$scratch/shot.png
+# The driver's stop_demo ends the script, should the test end early.
 "$screenshot" "$build" "$out" >"$scratch/stdout" 2>"$scratch/stderr" &
-shot_pid=$!
+demo_pid=$!
 if ! wait_until 30 demoshot_shows; then
     echo "FAIL demoshot never showed; stderr: $(cat "$scratch/stderr")"
     exit 1
 fi
 # It spins for two seconds from its start, then saves the frame.
 check "SIGTERM reaches demoshot while it draws its frames" kill -TERM "$demoshot_pid"
-shot_gone() { ! kill -0 "$shot_pid" 2>/dev/null; }
-wait_until 60 shot_gone || kill -KILL "$shot_pid"
-wait "$shot_pid"
+reap "$demo_pid" 60
 status=$?
-shot_pid=
+demo_pid=
 echo "     status $status; stdout: $(cat "$scratch/stdout"); stderr: $(cat "$scratch/stderr")"
 if grep -qxF "wrote $out" "$scratch/stdout"; then
     check "it says it wrote the picture: status 0" [ "$status" -eq 0 ]
