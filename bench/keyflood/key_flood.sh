@@ -84,11 +84,12 @@ kill -TERM "$demo_pid"
 wait_until 60 ended
 term_ms=$(($(now_ms) - term))
 wait "$demo_pid" 2>/dev/null
+term_status=$?
 demo_pid=
 
 printf 'keys sent in %s s: %s\n' "$seconds" "$sent"
-printf 'keys kept for the stopped demo in %s s: %s%s\n' "$backlog_seconds" "$kept" \
-    "$(grep -q 'ended at once' "$folder/stderr" && echo ', ended at once past the deadline')"
+printf 'keys kept for the stopped demo in %s s: %s%s, status %s\n' "$backlog_seconds" "$kept" \
+    "$(grep -q 'ended at once' "$folder/stderr" && echo ', ended at once past the deadline')" "$term_status"
 printf 'BENCH-ROW\tkey flood %ss: peak RSS\t%s\tidle demo\t%s\tMB\n' "$seconds" "$((flood_kb / 1024))" "$((idle_kb / 1024))"
 printf 'BENCH-ROW\tkey flood %ss: last key to last frame\t%s\taim\t1000\tms\n' "$seconds" "$lag_ms"
 printf 'BENCH-ROW\tkey flood %ss: Esc to the end\t%s\taim\t1000\tms\n' "$seconds" "$esc_ms"

@@ -39,7 +39,7 @@ void CurrentNativeClientSize(HWND window, int& width, int& height)
     unsigned h = 0;
     unsigned border = 0;
     unsigned depth = 0;
-    DisplayWork asking;
+    DisplayRead asking("XGetGeometry");
     if (XGetGeometry(x11.display, x11.window, &root, &x, &y, &w, &h, &border, &depth)) {
         width = static_cast<int>(w);
         height = static_cast<int>(h);

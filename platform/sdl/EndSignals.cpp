@@ -15,7 +15,11 @@ namespace orvex::sdl {
 
 namespace {
 
-constexpr int kEndSignals[] = {SIGTERM, SIGINT, SIGHUP};
+struct EndSignal {
+    int number;
+    const char* name;
+};
+constexpr EndSignal kEndSignals[] = {{SIGTERM, "SIGTERM"}, {SIGINT, "SIGINT"}, {SIGHUP, "SIGHUP"}};
 constexpr int kSignalCount = sizeof kEndSignals / sizeof kEndSignals[0];
 
 // Written by the handler, read by the GUI thread: lock-free atomics only.
@@ -28,11 +32,11 @@ bool taken = false;
 bool caught[kSignalCount] = {};
 struct sigaction previous[kSignalCount] {};
 
-void OnEndSignal(int)
+void OnEndSignal(int signal)
 {
     const int savedErrno = errno;
     signalled.store(1);
-    NoteEndRequest();
+    NoteEndRequest(signal);
     CloseBoxOnEndSignal();
     const int fd = wakeWrite.load();
     if (fd >= 0) {
@@ -80,19 +84,19 @@ void CatchEndSignals()
     struct sigaction action {};
     action.sa_handler = OnEndSignal;
     sigemptyset(&action.sa_mask);
-    for (int signal : kEndSignals)
-        sigaddset(&action.sa_mask, signal);
+    for (const EndSignal& signal : kEndSignals)
+        sigaddset(&action.sa_mask, signal.number);
     // Library calls that a signal interrupts go on: the loop sees the flag.
     action.sa_flags = SA_RESTART;
     for (int i = 0; i < kSignalCount; ++i)
-        caught[i] = !Ignored(kEndSignals[i]) && sigaction(kEndSignals[i], &action, &previous[i]) == 0;
+        caught[i] = !Ignored(kEndSignals[i].number) && sigaction(kEndSignals[i].number, &action, &previous[i]) == 0;
 }
 
 void ReleaseEndSignals()
 {
     for (int i = 0; i < kSignalCount; ++i)
         if (std::exchange(caught[i], false))
-            sigaction(kEndSignals[i], &previous[i], nullptr);
+            sigaction(kEndSignals[i].number, &previous[i], nullptr);
     CloseWakePipe();
     signalled.store(0);
     taken = false;
@@ -100,8 +104,16 @@ void ReleaseEndSignals()
 
 void DefaultEndSignals()
 {
-    for (int signal : kEndSignals)
-        std::signal(signal, SIG_DFL);
+    for (const EndSignal& signal : kEndSignals)
+        std::signal(signal.number, SIG_DFL);
+}
+
+const char* EndSignalName(int signal)
+{
+    for (const EndSignal& known : kEndSignals)
+        if (known.number == signal)
+            return known.name;
+    return "a signal";
 }
 
 bool EndSignalled() { return signalled.load() != 0; }

@@ -17,6 +17,9 @@ void ReleaseEndSignals();
 // as the program does.
 void DefaultEndSignals();
 
+// The end signal's name ("SIGTERM"); async-signal-safe.
+const char* EndSignalName(int signal);
+
 // A request came since CatchEndSignals.
 bool EndSignalled();
 // A request came that the message loop has not taken yet.

@@ -134,7 +134,7 @@ void PumpEvents()
 
 void PumpSdlEvents()
 {
-    DisplayWork pumping;
+    DisplayRead pumping("SDL_PumpEvents");
     SDL_PumpEvents();
 }
 

@@ -2,7 +2,9 @@
 // which the window's visual is chosen by when the window is created anew;
 // the X errors of each step fail that step.
 #include "EndDeadline.h"
+#include "EndSignals.h"
 #include "NativeWindow.h"
+#include "OpenGl.h"
 #include "XErrorTrap.h"
 
 namespace orvex::sdl {
@@ -86,7 +88,7 @@ bool ReleaseNativeContext() { return SDL_GL_MakeCurrent(nullptr, nullptr) == 0; 
 
 void DeleteNativeContext(HGLRC context)
 {
-    DisplayWork freeing;
+    DisplayRead freeing("SDL_GL_DeleteContext");
     SDL_GL_DeleteContext(ContextOf(context));
 }
 
@@ -96,7 +98,12 @@ bool DrawsToNativeWindow(HWND window) { return SDL_GL_GetCurrentWindow() == Nati
 
 void SwapNativeBuffers(HWND window)
 {
-    DisplayWork swapping;
+    // The swap draws out what the frame asked for before it waits on the
+    // display: once the program is asked to end, that drawing is done
+    // here, outside the read that the end's watch may cut short.
+    if (EndSignalled())
+        glFinish();
+    DisplayRead swapping("SDL_GL_SwapWindow");
     SDL_GL_SwapWindow(Native(window)->sdl);
 }
 

@@ -34,7 +34,7 @@ int SleepLimit(int timeoutMs, bool watched)
 // finds events that Xlib has read already, which poll cannot see.
 bool InputAlreadyRead(Display* display)
 {
-    DisplayWork reading;
+    DisplayRead reading("XEventsQueued");
     return XEventsQueued(display, QueuedAfterFlush) > 0 || DeferredInputWaiting();
 }
 

@@ -66,7 +66,7 @@ void Unregister(HWND window)
 {
     SDL_Window* sdl = Native(window)->sdl;
     Windows().erase(SDL_GetWindowID(sdl));
-    DisplayWork freeing;
+    DisplayRead freeing("SDL_DestroyWindow");
     SDL_DestroyWindow(sdl);
     Native(window)->sdl = nullptr;
 }

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 namespace orvex::sdl {
 
@@ -14,6 +16,9 @@ public:
     void Set(const std::string& text);
     // One write to stderr, nothing else.
     void Write() const;
+    // One write to stderr: the text, then the parts (up to 8), which must
+    // not need the allocator either.
+    void Write(std::initializer_list<std::string_view> after) const;
 
 private:
     char text_[256] = {};

@@ -29,8 +29,9 @@
 //    here, SDL's handlers off (EndSignals.cpp): a flag that the loop takes
 //    before any other message, however long SDL's queue, and a self-pipe
 //    that wakes the loop's sleep, a poll on the X connection
-//    (InputWait.cpp). A request that a backlog in Xlib holds up for over
-//    750 ms ends the program at once (EndDeadline.cpp).
+//    (InputWait.cpp). A request that one read of a backlog in Xlib holds
+//    up for 750 ms ends the program at once, with 128 + the signal
+//    (EndDeadline.cpp).
 //  - Input floods in bounded memory and in order: what Xlib queues is
 //    watched as it is read (InputIntake.cpp); input past 128 queued events
 //    is set aside and goes on once Xlib's queue is worked off, the common
@@ -133,7 +134,7 @@ void StopWindowSystem()
     BeginWindowSystemStop();
     ForgetInputIntake();
     {
-        DisplayWork closing;
+        DisplayRead closing("SDL_Quit");
         SDL_Quit();
     }
     XSetErrorHandler(handlerBeforeStop);

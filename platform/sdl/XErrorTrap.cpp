@@ -18,7 +18,7 @@ int CountError(Display*, XErrorEvent*)
 
 void Sync(Display* display)
 {
-    DisplayWork waiting;
+    DisplayRead waiting("XSync");
     XSync(display, False);
 }
 

@@ -5,7 +5,9 @@
 # textures, and the help box of a running demo. Once the boxes have
 # closed, a signal ends the demo as before. Then one signal behind a
 # backlog of input (the demo stopped while keys flood its window, then
-# continued) and one during a flood: the demo ends with status 0.
+# continued) and one during a flood: the demo ends with status 0, or, when
+# one read of the backlog held the request for the end's deadline, at once
+# with 128 + the signal's number and a line on stderr that says so.
 # Arguments: DEMO XSHOT X_WINDOWS PPM_PROBE TEXTURES_FOLDER X_FLOOD
 set -u
 DEMO=$1 XSHOT=$2 X_WINDOWS=$3 PPM_PROBE=$4 X_FLOOD=$6
@@ -109,7 +111,13 @@ signal_in_flood() {
     check "$label: the demo ends" wait_until 5 demo_ended
     echo "     ended after about $((SECONDS - start)) s"
     end_demo_within 1
-    check "$label: with status 0 (it was $demo_status)" [ "$demo_status" -eq 0 ]
+    local cut=$((128 + $(kill -l "$signal")))
+    if grep -q "ended at once" "$scratch/stderr"; then
+        echo "     $(grep "ended at once" "$scratch/stderr")"
+        check "$label: cut short, with status $cut (it was $demo_status)" [ "$demo_status" -eq "$cut" ]
+    else
+        check "$label: with status 0 (it was $demo_status)" [ "$demo_status" -eq 0 ]
+    fi
     stop_demo
     # The flood ends by itself within its four seconds.
     [ -n "$flood_pid" ] && reap "$flood_pid" 6
