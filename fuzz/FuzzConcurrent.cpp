@@ -9,12 +9,12 @@
 #include "ByteView.h"
 #include "ChangingBytes.h"
 #include "PictureReaders.h"
+#include "PngHeader.h"
 #if defined(ORVEX_FUZZ_JPEG_WALK)
 #include "JpegLayout.h"
 #include "PictureFaults.h"
 #elif defined(ORVEX_FUZZ_PNG_WALK)
 #include "PngChunks.h"
-#include "PngHeader.h"
 #endif
 
 #include <cstdlib>
@@ -54,11 +54,32 @@ void WalkAsWindowsDoes([[maybe_unused]] ByteView file)
 #endif
 }
 
+// Pictures of at most 2^20 pixels, as far as a BMP's, TGA's or PNG's
+// header tells: the readers' checks do not depend on the size, and a
+// large picture costs as much as thousands of small ones.
+bool IsSmall(const std::uint8_t* data, std::size_t size)
+{
+    constexpr std::uint64_t kMostPixels = 1u << 20;
+    int width = 0;
+    int height = 0;
+    switch (PictureFormat::ORVEX_FUZZ_FORMAT) {
+    case PictureFormat::Bmp:
+    case PictureFormat::Tga:
+        return !ReadPictureSize(data, size, PictureFormat::ORVEX_FUZZ_FORMAT, width, height) ||
+               std::uint64_t(width) * std::uint64_t(height) <= kMostPixels;
+    case PictureFormat::Png:
+        return size < kPngHeightAt + 4 ||
+               std::uint64_t{ReadBe32(data + kPngWidthAt)} * ReadBe32(data + kPngHeightAt) <= kMostPixels;
+    default:
+        return true;
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    if (size == 0)
+    if (size == 0 || !IsSmall(data, size))
         return 0;
     // A copy of its own: libFuzzer's input is read-only.
     std::unique_ptr<std::uint8_t[]> shared(new std::uint8_t[size]);
