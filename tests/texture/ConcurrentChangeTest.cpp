@@ -6,24 +6,18 @@
 // the pixels of that size. Only that is asserted, so the outcome does not
 // depend on how the two threads meet.
 #include "Catalogue.h"
+#include "CatalogueParams.h"
 #include "ChangingBytes.h"
 #include "PictureReaders.h"
 #include "PngWriter.h"
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <functional>
 #include <random>
 #include <vector>
 
 using namespace orvex;
-
-// googletest finds it beside TestPicture, in the global namespace.
-static void PrintTo(const TestPicture& picture, std::ostream* out)
-{
-    *out << picture.fileName;
-}
 
 namespace {
 
@@ -48,15 +42,6 @@ std::vector<ByteChange> LargestPngHeader(const Bytes& file)
     for (std::size_t i = 0; i < chunk.size(); ++i)
         changes.push_back({kIhdrAt + i, chunk[i]});
     return changes;
-}
-
-std::string PictureName(const ::testing::TestParamInfo<TestPicture>& info)
-{
-    std::string name = info.param.fileName;
-    for (char& c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c)))
-            c = '_';
-    return name;
 }
 
 class ConcurrentChangeTest : public ::testing::TestWithParam<TestPicture> {
