@@ -90,11 +90,13 @@ struct PacketsOnly {
 };
 
 // Places the pixels of each packet, which FollowPackets has bounded by
-// the file and by the pixels left.
+// the file and by the pixels left. The converter lives apart: handing its
+// address to the conversions would otherwise make the decoder's place in
+// the picture live in memory instead of in registers.
 class PacketDecoder {
 public:
-    PacketDecoder(const TgaLayout& layout, Picture& picture)
-        : converter_(layout), pixelBytes_(TgaPixelBytes(layout.bitsPerPixel)), order_(layout, picture)
+    PacketDecoder(const TgaPixelConverter& converter, const TgaLayout& layout, Picture& picture)
+        : converter_(converter), pixelBytes_(TgaPixelBytes(layout.bitsPerPixel)), order_(layout, picture)
     {
     }
 
@@ -119,7 +121,7 @@ public:
     }
 
 private:
-    const TgaPixelConverter converter_;
+    const TgaPixelConverter& converter_;
     const int pixelBytes_;
     StoredOrder order_;
 };
@@ -134,7 +136,8 @@ PictureFault WalkTgaRlePixels(ByteView file, const TgaLayout& layout)
 
 PictureFault DecodeTgaRlePixels(ByteView file, const TgaLayout& layout, Picture& picture)
 {
-    PacketDecoder decoder(layout, picture);
+    const TgaPixelConverter converter(layout);
+    PacketDecoder decoder(converter, layout, picture);
     return FollowPackets(file, layout, decoder);
 }
 
