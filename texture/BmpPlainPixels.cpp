@@ -178,11 +178,16 @@ PictureFault DecodePlainPixels(ByteView file, const BmpLayout& layout,
     if (!decoder.Prepare(layout))
         return PictureFault::BadBitFields;
     const std::uint64_t stride = RowStride(layout);
+    const std::uint64_t rowBytes = RowBytes(layout);
     const int width = picture.width;
     for (int row = 0; row < picture.height; ++row) {
+        // Each row checked as it is read: the decode trusts nothing read
+        // before it, nor that PlainPixelsPresent was asked.
+        const std::uint64_t at = layout.pixelOffset + stride * row;
+        if (!file.Contains(at, rowBytes))
+            return PictureFault::TruncatedPixels;
         const int outRow = layout.topDown ? row : picture.height - 1 - row;
-        const std::uint8_t* src = file.At(layout.pixelOffset + stride * row);
-        if (!decoder.Decode(src, width, picture.pixels.get() + std::size_t(outRow) * width))
+        if (!decoder.Decode(file.At(at), width, picture.pixels.get() + std::size_t(outRow) * width))
             return PictureFault::PaletteIndexOutOfRange;
     }
     return PictureFault::NoFault;

@@ -12,9 +12,9 @@ namespace orvex {
 // last row may lack its padding.
 bool PlainPixelsPresent(ByteView file, const BmpLayout& layout);
 
-// Decodes the pixel data into picture, already sized to the layout; the
-// data must be present. Refuses a palette index beyond the palette and
-// bit fields that are not one run of bits each.
+// Decodes the pixel data into picture, already sized to the layout.
+// Refuses a row that the file does not hold, a palette index beyond the
+// palette and bit fields that are not one run of bits each.
 PictureFault DecodePlainPixels(ByteView file, const BmpLayout& layout, Picture& picture);
 
 // The same with the given conversions of direct-colour rows, so that the

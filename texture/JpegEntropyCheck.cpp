@@ -42,6 +42,8 @@ bool MakeDecoder(const JpegHuffmanTable& table, bool dc, HuffmanDecoder& decoder
     int count = 0;
     for (int length = 1; length <= 16; ++length)
         count += table.counts[length - 1];
+    if (count > 256)
+        return false;
     std::copy(table.symbols, table.symbols + count, decoder.symbols);
     std::int32_t code = 0;
     int index = 0;
@@ -117,10 +119,11 @@ public:
         extra = held_ >= 8 || !atMarker_;
         if (extra)
             return -1;
-        const int marker = MarkerAt(at_);
+        const std::size_t code = PastFill(at_);
+        const int marker = code < size_ ? data_[code] : -1;
         if (marker != 0xD0 + expected)
             return marker;
-        at_ = SkipMarker(at_);
+        at_ = code + 1;
         buffer_ = 0;
         held_ = 0;
         atMarker_ = false;
@@ -142,13 +145,17 @@ private:
         }
     }
 
-    // A data byte; -1 at a marker or the end, where at_ stays.
+    // A data byte; -1 at a marker or the end, where at_ stays. Every byte
+    // is read once: the file may change between two reads.
     int NextByte()
     {
         if (at_ >= end_)
             return -1;
-        if (data_[at_] != 0xFF)
-            return data_[at_++];
+        const std::uint8_t byte = data_[at_];
+        if (byte != 0xFF) {
+            ++at_;
+            return byte;
+        }
         std::size_t next = at_ + 1;
         while (next < end_ && data_[next] == 0xFF)
             ++next;
@@ -159,19 +166,20 @@ private:
         return -1;
     }
 
+    // Where the marker code stands after a 0xFF and its fill bytes; the
+    // end of the file when it ends first.
+    std::size_t PastFill(std::size_t at) const
+    {
+        while (at < size_ && data_[at] == 0xFF)
+            ++at;
+        return at;
+    }
+
     // The marker code at a 0xFF (after fill bytes), or -1 at the end.
     int MarkerAt(std::size_t at) const
     {
-        while (at < size_ && data_[at] == 0xFF)
-            ++at;
-        return at < size_ ? data_[at] : -1;
-    }
-
-    std::size_t SkipMarker(std::size_t at) const
-    {
-        while (at < size_ && data_[at] == 0xFF)
-            ++at;
-        return at + 1;
+        const std::size_t code = PastFill(at);
+        return code < size_ ? data_[code] : -1;
     }
 
     const std::uint8_t* data_;

@@ -189,16 +189,20 @@ PictureStatus JpegMarkerWalk::ReadHuffmanTables(const std::uint8_t* segment, std
         if (length - at < 17)
             return Refusal(kBadLength);
         const int index = segment[at];
+        // The counts are summed from the copy the table keeps, so that the
+        // symbols copied are the ones the counts it decodes with give.
+        std::uint8_t counts[16];
+        std::memcpy(counts, segment + at + 1, 16);
         int count = 0;
-        for (int i = 0; i < 16; ++i)
-            count += segment[at + 1 + i];
+        for (const std::uint8_t codes : counts)
+            count += codes;
         if (count > 256 || std::size_t(count) > length - at - 17)
             return Refusal("Bogus Huffman table definition");
         if ((index & ~0x10) > 3)
             return RefusalWith("Bogus DHT index %d", index & ~0x10);
         JpegHuffmanTable& table = (index & 0x10) ? ac_[index & 0x0F] : dc_[index & 0x0F];
         table.defined = true;
-        std::memcpy(table.counts, segment + at + 1, 16);
+        std::memcpy(table.counts, counts, 16);
         std::memcpy(table.symbols, segment + at + 17, std::size_t(count));
         at += 17 + std::size_t(count);
     }
@@ -247,9 +251,12 @@ PictureStatus JpegMarkerWalk::ReadScanHeader(const std::uint8_t* segment, std::s
 // One marker segment, which the file must hold whole.
 PictureStatus JpegMarkerWalk::ReadSegment(std::uint8_t marker)
 {
-    if (!file_.Contains(at_, 2) || !file_.Contains(at_, ReadBe16(file_.At(at_))))
+    // The length is read once: the file may change between two reads.
+    if (!file_.Contains(at_, 2))
         return Refusal(kPrematureEnd);
     const std::size_t length = ReadBe16(file_.At(at_));
+    if (!file_.Contains(at_, length))
+        return Refusal(kPrematureEnd);
     if (length < 2)
         return Refusal(kBadLength);
     const std::uint8_t* segment = file_.At(at_ + 2);

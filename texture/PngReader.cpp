@@ -29,6 +29,9 @@ struct MemorySource {
 // wrong), so the first warning goes with the message.
 struct PngTrap {
     bool outOfMemory;
+    bool tooLarge;
+    std::int64_t width;  // the sides libpng read, for tooLarge
+    std::int64_t height;
     char message[256];
     char firstWarning[128];
 };
@@ -144,6 +147,14 @@ std::uint32_t* DecodeWithLibpng(MemorySource& source, PictureAlpha alpha, PngTra
     png_read_info(png, info);
     const std::size_t columns = png_get_image_width(png, info);
     const std::size_t rows = png_get_image_height(png, info);
+    // The size policy once more, on the header as libpng read it: the file
+    // may have changed since CheckPngHeader read it.
+    if (!IsWithinSizePolicy(std::int64_t(columns), std::int64_t(rows))) {
+        trap.tooLarge = true;
+        trap.width = std::int64_t(columns);
+        trap.height = std::int64_t(rows);
+        png_longjmp(png, 1);
+    }
     const std::size_t fileRowBytes = png_get_rowbytes(png, info);
     source.stream.emplace(fileRowBytes, rows);
     const bool makeOpaque = alpha == PictureAlpha::Opaque && HasAlpha(png, info);
@@ -181,6 +192,8 @@ PictureStatus DecodePng(ByteView file, PictureAlpha alpha, Picture& picture)
     int width = 0;
     int height = 0;
     std::uint32_t* pixels = DecodeWithLibpng(source, alpha, trap, &width, &height);
+    if (!pixels && trap.tooLarge)
+        return CheckPictureSize(trap.width, trap.height);
     if (!pixels)
         return trap.outOfMemory ? Refused(PictureFault::OutOfMemory)
                                 : Refused(PictureFault::Png, trap.message);

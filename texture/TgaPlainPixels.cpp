@@ -19,8 +19,13 @@ PictureFault DecodeTgaPlainPixels(ByteView file, const TgaLayout& layout, Pictur
     const int width = picture.width;
     const std::uint64_t stride = std::uint64_t(width) * TgaPixelBytes(layout.bitsPerPixel);
     for (int stored = 0; stored < picture.height; ++stored) {
+        // Each row checked as it is read: the decode trusts nothing read
+        // before it, nor that TgaPlainPixelsPresent was asked.
+        const std::uint64_t at = layout.pixelOffset + stride * stored;
+        if (!file.Contains(at, stride))
+            return PictureFault::TruncatedPixels;
         std::uint32_t* row = picture.pixels.get() + std::size_t(TgaPictureRow(layout, stored)) * width;
-        if (!converter.Convert(file.At(layout.pixelOffset + stride * stored), width, row))
+        if (!converter.Convert(file.At(at), width, row))
             return PictureFault::PaletteIndexOutOfRange;
         if (layout.rightToLeft)
             std::reverse(row, row + width);

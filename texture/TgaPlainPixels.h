@@ -11,8 +11,8 @@ namespace orvex {
 bool TgaPlainPixelsPresent(ByteView file, const TgaLayout& layout);
 
 // Decodes the stored rows into picture, already sized to the layout, each
-// to its place for the origin the layout gives. Refuses a colour map index
-// outside the map.
+// to its place for the origin the layout gives. Refuses a row that the
+// file does not hold and a colour map index outside the map.
 PictureFault DecodeTgaPlainPixels(ByteView file, const TgaLayout& layout, Picture& picture);
 
 }  // namespace orvex

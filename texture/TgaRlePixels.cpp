@@ -55,9 +55,13 @@ private:
     int column_ = 0;
 };
 
-}  // namespace
-
-PictureFault WalkTgaRlePixels(ByteView file, const TgaLayout& layout)
+// Follows the packets, each checked against the file and the pixels left
+// as it is read, and hands each to sink.Put(packet, its stored pixels),
+// which refuses a colour map index outside the map. The walk and the
+// decode both follow the packets through here: the decode reads the file
+// again, and another program may have changed it since the walk.
+template <class Sink>
+PictureFault FollowPackets(ByteView file, const TgaLayout& layout, Sink& sink)
 {
     const std::uint64_t pixelBytes = TgaPixelBytes(layout.bitsPerPixel);
     std::uint64_t left = static_cast<std::uint64_t>(layout.width) * layout.height;
@@ -71,41 +75,70 @@ PictureFault WalkTgaRlePixels(ByteView file, const TgaLayout& layout)
         const std::uint64_t bytes = packet.run ? pixelBytes : pixelBytes * packet.count;
         if (!file.Contains(at + 1, bytes))
             return PictureFault::TruncatedPixels;
+        if (!sink.Put(packet, file.At(at + 1)))
+            return PictureFault::PaletteIndexOutOfRange;
         at += 1 + bytes;
         left -= packet.count;
     }
     return PictureFault::NoFault;
 }
 
+// The walk before the picture exists writes nothing; colour map indices
+// are the decode's to refuse.
+struct PacketsOnly {
+    bool Put(const Packet&, const std::uint8_t*) const { return true; }
+};
+
+// Places the pixels of each packet, which FollowPackets has bounded by
+// the file and by the pixels left. The converter lives apart: handing its
+// address to the conversions would otherwise make the decoder's place in
+// the picture live in memory instead of in registers.
+class PacketDecoder {
+public:
+    PacketDecoder(const TgaPixelConverter& converter, const TgaLayout& layout, Picture& picture)
+        : converter_(converter), pixelBytes_(TgaPixelBytes(layout.bitsPerPixel)), order_(layout, picture)
+    {
+    }
+
+    bool Put(const Packet& packet, const std::uint8_t* src)
+    {
+        std::uint32_t word = 0;
+        if (packet.run && !converter_.Convert(src, 1, &word))
+            return false;
+        for (int count = packet.count; count > 0;) {
+            const int stretch = std::min(count, order_.LeftInRow());
+            std::uint32_t* out = order_.Next(stretch);
+            if (packet.run)
+                std::fill(out, out + stretch, word);
+            else if (!converter_.Convert(src, stretch, out))
+                return false;
+            else
+                src += std::size_t(stretch) * pixelBytes_;
+            order_.Place(out, stretch);
+            count -= stretch;
+        }
+        return true;
+    }
+
+private:
+    const TgaPixelConverter& converter_;
+    const int pixelBytes_;
+    StoredOrder order_;
+};
+
+}  // namespace
+
+PictureFault WalkTgaRlePixels(ByteView file, const TgaLayout& layout)
+{
+    PacketsOnly walk;
+    return FollowPackets(file, layout, walk);
+}
+
 PictureFault DecodeTgaRlePixels(ByteView file, const TgaLayout& layout, Picture& picture)
 {
     const TgaPixelConverter converter(layout);
-    const int pixelBytes = TgaPixelBytes(layout.bitsPerPixel);
-    StoredOrder order(layout, picture);
-    const std::uint8_t* src = file.At(layout.pixelOffset);
-    std::uint64_t left = static_cast<std::uint64_t>(picture.width) * picture.height;
-    while (left > 0) {
-        const Packet packet = PacketOf(*src++);
-        std::uint32_t word = 0;
-        if (packet.run && !converter.Convert(src, 1, &word))
-            return PictureFault::PaletteIndexOutOfRange;
-        for (int count = packet.count; count > 0;) {
-            const int stretch = std::min(count, order.LeftInRow());
-            std::uint32_t* out = order.Next(stretch);
-            if (packet.run)
-                std::fill(out, out + stretch, word);
-            else if (!converter.Convert(src, stretch, out))
-                return PictureFault::PaletteIndexOutOfRange;
-            else
-                src += std::size_t(stretch) * pixelBytes;
-            order.Place(out, stretch);
-            count -= stretch;
-        }
-        if (packet.run)
-            src += pixelBytes;
-        left -= packet.count;
-    }
-    return PictureFault::NoFault;
+    PacketDecoder decoder(converter, layout, picture);
+    return FollowPackets(file, layout, decoder);
 }
 
 }  // namespace orvex

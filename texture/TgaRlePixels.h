@@ -14,10 +14,10 @@ namespace orvex {
 // decode, costs at most one step a pixel of the picture.
 PictureFault WalkTgaRlePixels(ByteView file, const TgaLayout& layout);
 
-// Decodes the packets, which WalkTgaRlePixels has passed, into picture,
-// already sized to the layout. Packets run on from one stored row into the
-// next, as many writers store them. Refuses a colour map index outside the
-// map.
+// Decodes the packets into picture, already sized to the layout. Packets
+// run on from one stored row into the next, as many writers store them.
+// Refuses what the walk refuses, as the file may have changed since the
+// walk passed it, and a colour map index outside the map.
 PictureFault DecodeTgaRlePixels(ByteView file, const TgaLayout& layout, Picture& picture);
 
 }  // namespace orvex

@@ -1,6 +1,7 @@
 #include "WicPictures.h"
 
 #include "ComHelpers.h"
+#include "PictureReaders.h"
 
 #include <wincodec.h>
 
@@ -50,8 +51,10 @@ WicOutcome CopyRgba(IWICImagingFactory* factory, IWICBitmapFrameDecode* frame,
     if (FAILED(result))
         return OutcomeOf(result);
     const std::uint64_t count = std::uint64_t{width} * height;
-    if (std::uint64_t{width} * 4 > std::numeric_limits<UINT>::max() ||
-        count * 4 > std::numeric_limits<UINT>::max())
+    // The size policy once more, on the size the codec read: another
+    // program may have changed the bytes since the reader checked them.
+    if (width > kMaxPictureSide || height > kMaxPictureSide ||
+        count > std::uint64_t(kMaxPicturePixels))
         return WicOutcome::Undecodable;
     ComRef<IWICFormatConverter> converter;
     result = factory->CreateFormatConverter(converter.Out());

@@ -31,7 +31,9 @@ struct WicPixels {
 // Decodes the first frame of the picture at data into RGBA words, top row
 // first. The caller has checked the size policy from the picture's own
 // header: a codec may decode the whole picture as soon as it is handed the
-// bytes, before it can be asked for the size.
+// bytes, before it can be asked for the size. A size outside the policy
+// that the codec reads all the same, from bytes changed since, is refused
+// as undecodable before the words are made.
 WicOutcome DecodeWithWic(const std::uint8_t* data, std::size_t size, WicContainer container,
                          WicPixels& pixels);
 

@@ -2,31 +2,15 @@
 // readers' interface alone, as the system's JPEG decoder serves it (libjpeg,
 // or the Windows Imaging Component on Windows).
 #include "Catalogue.h"
+#include "CatalogueParams.h"
 #include "PictureReaders.h"
 #include "KnownPixels.h"
 
 #include <gtest/gtest.h>
 
-#include <cctype>
-
 using namespace orvex;
 
-// googletest finds it beside TestPicture, in the global namespace.
-static void PrintTo(const TestPicture& picture, std::ostream* out)
-{
-    *out << picture.fileName;
-}
-
 namespace {
-
-std::string PictureName(const ::testing::TestParamInfo<TestPicture>& info)
-{
-    std::string name = info.param.fileName;
-    for (char& c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c)))
-            c = '_';
-    return name;
-}
 
 class CatalogueDecodeTest : public ::testing::TestWithParam<TestPicture> {};
 
