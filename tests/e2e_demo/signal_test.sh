@@ -48,7 +48,7 @@ signal_at_box() {
     helpers=$(ps -o pid= --ppid "$demo_pid" | tr -s ' \n' ',' | sed 's/^,//; s/,$//')
     check "$label: the box has its helper" [ -n "$helpers" ]
     kill "-$signal" "$demo_pid"
-    # A killed process with its GL threads may take seconds to go on a busy machine.
+    # A process with its GL threads may take seconds to go on a busy machine.
     check "$label: the demo ends" wait_until 15 demo_ended
     end_demo_within 1
     if [ "$signal" != KILL ]; then
@@ -78,7 +78,7 @@ signal_after_boxes() {
         return
     fi
     kill "-$signal" "$demo_pid"
-    # A killed process with its GL threads may take seconds to go on a busy machine.
+    # A process with its GL threads may take seconds to go on a busy machine.
     check "$label: the demo ends" wait_until 15 demo_ended
     end_demo_within 1
     check "$label: with status 0 (it was $demo_status)" [ "$demo_status" -eq 0 ]
@@ -110,7 +110,7 @@ signal_in_flood() {
     fi
     local start=$SECONDS
     kill "-$signal" "$demo_pid"
-    # A killed process with its GL threads may take seconds to go on a busy machine.
+    # A process with its GL threads may take seconds to go on a busy machine.
     check "$label: the demo ends" wait_until 15 demo_ended
     echo "     ended after about $((SECONDS - start)) s"
     end_demo_within 1
