@@ -1,5 +1,5 @@
 // Frames encoded as JPEG files: through libjpeg, or the Windows Imaging
-// Component on Windows (platform/win32/JpegFrameWic.cpp).
+// Component on Windows (win32/JpegFrameWic.cpp).
 #pragma once
 
 #include "FrameFile.h"

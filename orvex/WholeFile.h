@@ -15,7 +15,7 @@ namespace orvex {
 // bits; a link is followed and stays a link. False, with an English
 // reason naming path, when anything fails; the new file is then removed.
 // A path naming something other than a regular file is refused. On
-// Windows (platform/win32/WholeFileWin32.cpp) the new file is moved over
+// Windows (win32/WholeFileWin32.cpp) the new file is moved over
 // the old one by MoveFileExW, keeps its attributes, and replaces a link
 // itself rather than the file it names.
 bool WriteWholeFile(const std::string& path, const std::vector<unsigned char>& bytes,

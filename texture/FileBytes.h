@@ -19,7 +19,7 @@ namespace orvex {
 // A file system that cannot map files, or a mapping refused for want of
 // memory, gets the file read whole instead. A file cut short while it is
 // mapped shows zeros where its lost pages were, and Shortened says so. On
-// Windows (FileBytesWin32.cpp) files on disk are mapped through the Win32
+// Windows (win32/FileBytesWin32.cpp) files on disk are mapped through the Win32
 // platform code, and nothing else opens; there the system itself refuses
 // to cut short a file while a view of it is mapped.
 class FileBytes {

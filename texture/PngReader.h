@@ -1,5 +1,5 @@
 // PNG files through libpng (PngReader.cpp), or on Windows through the
-// system's codec behind our own walk of the chunks (PngReaderWic.cpp),
+// system's codec behind our own walk of the chunks (win32/PngReaderWic.cpp),
 // with the same size policy and, where they can be told, the same reasons.
 // A build for a system with a codec of its own
 // puts another file with this one function in this file's place.

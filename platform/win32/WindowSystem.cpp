@@ -59,7 +59,9 @@
 //    again once it closes.
 //  - WM_ENDSESSION: Windows may end the process as soon as the message
 //    is answered, so the teardown after it is not sure to finish.
-//  - Key-up, WM_CHAR and IME messages; X buttons and the horizontal wheel.
+//  - IME composition (WM_IME_*): an input method's text comes as the
+//    WM_CHAR units Windows makes of it, nothing of the composition.
+//  - X buttons and the horizontal wheel.
 //  - Window classes, icons or cursors of the program's own.
 #include "NativeWindow.h"
 
