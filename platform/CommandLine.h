@@ -28,6 +28,9 @@ namespace orvex {
 /// @param argc main's argument count
 /// @param argv main's arguments
 /// @return every argument, argv[0] first
+/// @par Threads
+/// Any thread.
+/// @since 1.3
 std::vector<std::string> CommandLineArguments(int argc, char** argv);
 
 }  // namespace orvex

@@ -8,17 +8,20 @@
 namespace orvex {
 
 /// The root of the framework's classes; the sender of every event.
+/// @since 1.0
 class TObject {
 public:
     virtual ~TObject() = default;
 };
 
 /// An object that an owner frees, and that frees what it owns.
+/// @since 1.0
 class TComponent : public TObject {
 public:
     /// Joins the owner's components.
     /// @param owner The component that frees this one in its destructor;
     ///        null for none, and then the creator frees it.
+    /// @since 1.0
     explicit TComponent(TComponent* owner);
     /// Frees the owned components, then leaves the owner.
     ~TComponent() override;
@@ -27,14 +30,17 @@ public:
     TComponent& operator=(const TComponent&) = delete;
 
     /// @return How many components this one owns.
+    /// @since 1.0
     int ComponentCount() const { return static_cast<int>(owned_.size()); }
 
 protected:
     /// Frees the owned components, newest first; a destructor that must
     /// release its own resources after its children calls it early.
+    /// @since 1.0
     void DestroyComponents();
     /// Lets the owned components go without freeing them: for a process
     /// that ends while they are being freed already.
+    /// @since 1.2
     void AbandonComponents();
 
 private:

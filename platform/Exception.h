@@ -9,11 +9,14 @@
 namespace orvex {
 
 /// A failure whose message the user is shown as it stands.
+/// @since 1.0
 class Exception : public std::runtime_error {
 public:
     /// @param message The text the user will read, UTF-8.
+    /// @since 1.0
     explicit Exception(const std::string& message) : std::runtime_error(message) {}
     /// @return The text the user will read, as what() gives it.
+    /// @since 1.0
     std::string Message() const { return what(); }
 };
 

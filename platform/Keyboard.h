@@ -18,12 +18,16 @@ namespace orvex {
 ///         their light is on, any other key after an odd number of presses.
 /// Beside windows.h, whose ::GetKeyState has the same name, call it
 /// orvex::GetKeyState.
+/// @par Threads
+/// The GUI thread, where the key messages are delivered.
+/// @since 1.2
 std::int16_t GetKeyState(int virtualKey);
 
 /// The key is held now, as GetKeyState tells it.
 /// @param virtualKey A VK_ code, or a letter or digit as its upper-case
 ///        character.
 /// @return True while the key is held.
+/// @since 1.2
 inline bool KeyHeld(int virtualKey) { return GetKeyState(virtualKey) < 0; }
 
 }  // namespace orvex

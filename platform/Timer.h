@@ -1,7 +1,8 @@
 /// @file
 /// A message-driven timer: its ticks run on the GUI thread from the
 /// application's event loop, between other messages. A late tick fires
-/// once; missed intervals are dropped, never queued.
+/// once; missed intervals are dropped, never queued. Make, start, stop and
+/// change timers on the GUI thread too.
 #pragma once
 
 #include "Component.h"
@@ -32,6 +33,7 @@ namespace orvex {
 /// @endcode
 ///
 /// See the texture example (orvex-texture) for the whole form.
+/// @since 1.0
 class TTimer : public TComponent {
 public:
     /// The clock of the deadlines.
@@ -43,21 +45,26 @@ public:
     /// after construction.
     /// @param owner The component that frees the timer, usually the form
     ///        whose animation it drives; null, and the creator frees it.
+    /// @since 1.0
     explicit TTimer(TComponent* owner);
     ~TTimer() override;
 
     /// @return True when the timer is switched on; it ticks while its
     ///         interval is positive too.
+    /// @since 1.0
     bool Enabled() const { return enabled_; }
     /// Starts or stops the timer.
     /// @param enabled True to start it; a change starts the count again from now.
+    /// @since 1.0
     void SetEnabled(bool enabled);
 
     /// @return Milliseconds between ticks; 0 never ticks.
+    /// @since 1.0
     unsigned Interval() const { return interval_; }
     /// Sets the time between ticks.
     /// @param milliseconds The new interval, 0 to stop ticking; a change
     ///        starts the count again from now.
+    /// @since 1.0
     void SetInterval(unsigned milliseconds);
 
     /// Called on each tick, on the GUI thread, with the timer as sender. A

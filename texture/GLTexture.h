@@ -35,6 +35,10 @@ namespace orvex {
 /// @return the texture's name, or 0 when the file was refused or the GL
 ///         could not make the texture (then no name is left behind, and
 ///         the binding is as it was)
+/// @par Threads
+/// The thread on which the context that takes the texture is current
+/// (a form's context is current on the GUI thread).
+/// @since 1.2
 unsigned int LoadGLTexture(const std::string& fileName, std::string* reason = nullptr);
 
 }  // namespace orvex

@@ -3,6 +3,10 @@
 /// words, with the reason for every refusal. Needs neither a window system
 /// nor SDL; it links against libjpeg and libpng only, or on Windows against
 /// the system's codecs (the Windows Imaging Component) for JPEG and PNG.
+///
+/// Threads: any thread may call these functions, and several threads at
+/// once: they keep no state between calls (on Windows each decode joins
+/// COM on its own thread for its time).
 #pragma once
 
 #include <cstddef>
@@ -17,6 +21,7 @@ namespace orvex {
 /// the bytes red, green, blue, alpha in memory order. Alpha is 255 unless
 /// the picture was decoded with PictureAlpha::FromFile. Release the pixels
 /// with delete[] once they are taken out of the unique_ptr.
+/// @since 1.1
 struct Picture {
     std::unique_ptr<std::uint32_t[]> pixels;  ///< width x height RGBA words, top row first.
     int width = 0;                            ///< Pixels per row.
@@ -43,6 +48,7 @@ constexpr long kMaxJpegWorkingMemory = 512L << 20;
 constexpr unsigned long kMaxPngChunkMemory = 16UL << 20;
 
 /// The formats the readers decode.
+/// @since 1.1
 enum class PictureFormat {
     Bmp,      ///< A Windows or OS/2 bitmap.
     Jpeg,     ///< A JPEG (JFIF, Adobe) picture.
@@ -52,12 +58,14 @@ enum class PictureFormat {
 };
 
 /// Which alpha a decoded picture carries.
+/// @since 1.2
 enum class PictureAlpha {
     Opaque,    ///< 255 in every pixel, whatever the file holds.
     FromFile,  ///< The file's own: PNG alpha and tRNS, TGA alpha bits; 255 where the file has none.
 };
 
 /// Why a picture was refused.
+/// @since 1.1
 enum class PictureFault {
     NoFault,                ///< Decoded: no fault.
     NotBmp,                 ///< Not a BMP file.
@@ -87,6 +95,7 @@ enum class PictureFault {
 /// @param fault A fault.
 /// @return A short English text for it, without details ("truncated pixel
 ///         data"); a static string that the caller does not free.
+/// @since 1.1
 const char* PictureFaultText(PictureFault fault);
 
 /// The outcome of a decode: the fault and its text, which gives details
@@ -94,11 +103,13 @@ const char* PictureFaultText(PictureFault fault);
 /// libpng's own messages for JPEG and PNG data; on Windows the same texts
 /// where the readers' own checks tell the cause, the fault's own text where
 /// only the system's codec refused the data).
+/// @since 1.1
 struct PictureStatus {
     PictureFault fault = PictureFault::NoFault;  ///< NoFault on success.
     std::string reason;                          ///< The fault's text with its details.
 
     /// @return True when the picture was decoded.
+    /// @since 1.1
     bool Ok() const { return fault == PictureFault::NoFault; }
 };
 
@@ -108,6 +119,7 @@ struct PictureStatus {
 ///         PictureFormat::Png for ".png", PictureFormat::Tga for ".tga",
 ///         in any letter case; PictureFormat::Bmp for any other extension
 ///         and for none.
+/// @since 1.1
 PictureFormat PictureFormatOfName(const std::string& fileName);
 
 /// The format the data itself shows, for bytes that come without a name.
@@ -118,6 +130,7 @@ PictureFormat PictureFormatOfName(const std::string& fileName);
 ///         PictureFormat::Tga for a TGA 2.0 footer at the end;
 ///         PictureFormat::Unknown for anything else, TGA files without a
 ///         footer included.
+/// @since 1.1
 PictureFormat PictureFormatOfBytes(const std::uint8_t* data, std::size_t size);
 
 /// The format the texture loader decodes a file as: the one its bytes show;
@@ -128,6 +141,7 @@ PictureFormat PictureFormatOfBytes(const std::uint8_t* data, std::size_t size);
 /// @param data The file's bytes; may be null when size is 0.
 /// @param size How many bytes data holds.
 /// @return The format to pass to DecodePicture.
+/// @since 1.2
 PictureFormat PictureFormatOf(const std::string& fileName, const std::uint8_t* data,
                               std::size_t size);
 
@@ -149,6 +163,7 @@ PictureFormat PictureFormatOf(const std::string& fileName, const std::uint8_t* d
 /// @param picture Receives the pixels and size on success; untouched on
 ///        failure.
 /// @return The outcome: PictureStatus::Ok(), or the fault and its reason.
+/// @since 1.1
 PictureStatus DecodePicture(const std::uint8_t* data, std::size_t size, PictureFormat format,
                             Picture& picture);
 
@@ -162,6 +177,7 @@ PictureStatus DecodePicture(const std::uint8_t* data, std::size_t size, PictureF
 /// @param alpha PictureAlpha::FromFile for the file's own alpha where it
 ///        has one, PictureAlpha::Opaque for 255 in every pixel.
 /// @return The outcome: PictureStatus::Ok(), or the fault and its reason.
+/// @since 1.2
 PictureStatus DecodePicture(const std::uint8_t* data, std::size_t size, PictureFormat format,
                             Picture& picture, PictureAlpha alpha);
 
@@ -176,6 +192,7 @@ PictureStatus DecodePicture(const std::uint8_t* data, std::size_t size, PictureF
 /// @return True for a header the reader accepts, of at least one pixel and
 ///         a size within the size policy; false otherwise, and for the
 ///         other formats (DecodePicture then tells why it refuses a file).
+/// @since 1.3
 bool ReadPictureSize(const std::uint8_t* data, std::size_t size, PictureFormat format, int& width,
                      int& height);
 

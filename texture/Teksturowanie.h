@@ -39,6 +39,10 @@ namespace orvex {
 /// @return The pixels, width × height words, top row first, each holding
 ///         the bytes red, green, blue, 255 in memory order. The caller owns
 ///         them and frees them with delete[]. Null on failure.
+/// @par Threads
+/// The GUI thread, the one that called Application.Initialize: a refusal
+/// shows a box.
+/// @since 1.0
 std::uint32_t* LoadTexture(const std::string& fileName, int* width, int* height);
 
 /// Reads the picture in fileName with the file's own alpha, for those who
@@ -51,6 +55,9 @@ std::uint32_t* LoadTexture(const std::string& fileName, int* width, int* height)
 ///        alpha bytes in memory order, and the size; set on success only
 /// @param reason when not null, receives why the file was refused
 /// @return true when the picture was read
+/// @par Threads
+/// Any thread, and several threads at once: it shows no box.
+/// @since 1.2
 bool LoadPicture(const std::string& fileName, Picture& picture, std::string* reason = nullptr);
 
 }  // namespace orvex
