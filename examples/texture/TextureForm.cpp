@@ -73,6 +73,9 @@ bool TTextureForm::WriteThumbnail(const std::string& out, int side)
     // LoadTexture has said why the picture was refused.
     if (!loaded_)
         return false;
+    // The square as the window first shows it: the spin stays where it
+    // starts, whatever ticks are due while the size comes.
+    spinTimer_->SetEnabled(false);
     SetClientSize(side, side);
     // The size comes as WM_SIZE, which fits the viewport and projection.
     Application.ProcessMessages();

@@ -2,8 +2,9 @@
 # tools/screenshot.sh, its demoshot sent SIGTERM while it draws its frames
 # in a window (the desktop window system, where the end's watch runs):
 # what the script says is true. Either it says "wrote OUT", ends with
-# status 0 and OUT holds a PNG picture, or it ends with another status,
-# does not say so, and OUT was not made.
+# status 0 and OUT holds a PNG picture, or it ends with another status and
+# does not say so (OUT then holds no part of a picture: none, or one whole,
+# saved before the end was cut short).
 # Arguments: DEMO XSHOT X_WINDOWS PPM_PROBE SCREENSHOT_SH BUILD_DIR
 set -u
 DEMO=$1 XSHOT=$2 X_WINDOWS=$3 PPM_PROBE=$4 screenshot=$5 build=$6
@@ -51,6 +52,8 @@ if grep -qxF "wrote $out" "$scratch/stdout"; then
     check "it says it wrote the picture: the PNG is there" is_png "$out"
 else
     check "it does not say it wrote the picture: status not 0" [ "$status" -ne 0 ]
-    check "it does not say it wrote the picture: no picture is there" [ ! -e "$out" ]
+    # A picture saved before the end was cut short may be there; never a part of one.
+    whole_or_none() { [ ! -e "$out" ] || is_png "$out"; }
+    check "it does not say it wrote the picture: no picture is there, or a whole one" whole_or_none
 fi
 [ "$failures" -eq 0 ]

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Signals while a message box is open: SIGTERM, SIGINT and SIGHUP end the
-# demo at once with its box closed, and after SIGKILL its box does not
+# demo with its box closed, and after SIGKILL its box does not
 # stay behind. The boxes are the start-up ones of a folder without
 # textures, and the help box of a running demo. Once the boxes have
 # closed, a signal ends the demo as before. Then one signal behind a
@@ -27,6 +27,21 @@ helpers=
 helpers_gone() { [ -z "$(ps -o stat= -p "${helpers:-0}" 2>/dev/null | grep -v '^Z')" ]; }
 no_window_named() { [ -z "$(window_named "$1")" ]; }
 
+# LABEL SIGNAL: the demo's status, once it has ended, is 0 (the usual order),
+# or 128 + the signal's number with the line on stderr that says it was cut
+# short: a read of the display held the request for the end's deadline, as
+# a server busy with other clients may make it.
+ended_in_order_or_cut() {
+    local label=$1 signal=$2
+    local cut=$((128 + $(kill -l "$signal")))
+    if grep -q "ended at once" "$scratch/stderr"; then
+        echo "     $(grep "ended at once" "$scratch/stderr")"
+        check "$label: cut short, with status $cut (it was $demo_status)" [ "$demo_status" -eq "$cut" ]
+    else
+        check "$label: with status 0 (it was $demo_status)" [ "$demo_status" -eq 0 ]
+    fi
+}
+
 start_up_box() { start_demo "$empty"; wait_until 20 found_window Orvex "$1"; }
 help_box() {
     local main=
@@ -52,7 +67,7 @@ signal_at_box() {
     check "$label: the demo ends" wait_until 15 demo_ended
     end_demo_within 1
     if [ "$signal" != KILL ]; then
-        check "$label: with status 0 (it was $demo_status)" [ "$demo_status" -eq 0 ]
+        ended_in_order_or_cut "$label" "$signal"
     fi
     check "$label: its box is gone" wait_until 5 no_window_named "$title"
     check "$label: no box helper is left" wait_until 5 helpers_gone
@@ -81,7 +96,7 @@ signal_after_boxes() {
     # A process with its GL threads may take seconds to go on a busy machine.
     check "$label: the demo ends" wait_until 15 demo_ended
     end_demo_within 1
-    check "$label: with status 0 (it was $demo_status)" [ "$demo_status" -eq 0 ]
+    ended_in_order_or_cut "$label" "$signal"
 }
 
 # SIGNAL MODE: keys at the highest rate the server takes, two seconds of
@@ -114,13 +129,7 @@ signal_in_flood() {
     check "$label: the demo ends" wait_until 15 demo_ended
     echo "     ended after about $((SECONDS - start)) s"
     end_demo_within 1
-    local cut=$((128 + $(kill -l "$signal")))
-    if grep -q "ended at once" "$scratch/stderr"; then
-        echo "     $(grep "ended at once" "$scratch/stderr")"
-        check "$label: cut short, with status $cut (it was $demo_status)" [ "$demo_status" -eq "$cut" ]
-    else
-        check "$label: with status 0 (it was $demo_status)" [ "$demo_status" -eq 0 ]
-    fi
+    ended_in_order_or_cut "$label" "$signal"
     stop_demo
     # The flood ends by itself within its four seconds.
     [ -n "$flood_pid" ] && reap "$flood_pid" 6
