@@ -4,8 +4,8 @@
 // same keys, drags and wheel steps. The soak runs it beside the demo: what
 // both grow by is the GL driver's, not the framework's. Esc ends it.
 //   soak_bare   (from a folder holding tekstura1.bmp .. tekstura3.bmp)
-#include <GL/gl.h>
-#include <GL/glu.h>
+#include "BareScene.h"
+
 #include <SDL.h>
 
 #include <cstdio>
@@ -111,50 +111,6 @@ void DrawRoom(float d, float s)
     glEnd();
 }
 
-void DrawCube(const GLuint* ids)
-{
-    const GLfloat h = 1.0f;
-    const GLfloat faces[6][3 + 4 * 5] = {
-        {0, 0, -1, 1, 1, -h, -h, -h, 1, 0, -h, h, -h, 0, 0, h, h, -h, 0, 1, h, -h, -h},
-        {0, 0, 1, 0, 1, -h, -h, h, 1, 1, h, -h, h, 1, 0, h, h, h, 0, 0, -h, h, h},
-        {1, 0, 0, 0, 1, h, -h, h, 0, 0, h, h, h, 1, 0, h, h, -h, 1, 1, h, -h, -h},
-        {-1, 0, 0, 1, 1, -h, -h, h, 1, 0, -h, h, h, 0, 0, -h, h, -h, 0, 1, -h, -h, -h},
-        {0, 1, 0, 1, 1, -h, h, h, 1, 0, h, h, h, 0, 0, h, h, -h, 0, 1, -h, h, -h},
-        {0, -1, 0, 1, 1, -h, -h, h, 1, 0, h, -h, h, 0, 0, h, -h, -h, 0, 1, -h, -h, -h},
-    };
-    for (int k = 0; k < 3; ++k) {
-        glBindTexture(GL_TEXTURE_2D, ids[k]);
-        glBegin(GL_QUADS);
-        for (int f = 2 * k; f < 2 * k + 2; ++f) {
-            glNormal3f(faces[f][0], faces[f][1], faces[f][2]);
-            for (int v = 0; v < 4; ++v) {
-                const GLfloat* p = &faces[f][3 + 5 * v];
-                glTexCoord2f(p[0], p[1]);
-                glVertex3f(p[2], p[3], p[4]);
-            }
-        }
-        glEnd();
-    }
-    glBindTexture(GL_TEXTURE_2D, 0);
-}
-
-// The demo's scene: the sheared cube, specular highlights apart.
-void DrawScene(const GLuint* ids)
-{
-    const GLfloat shiny[] = {1.0f, 1.0f, 1.0f, 1.0f};
-    const GLfloat dull[] = {0.0f, 0.0f, 0.0f, 1.0f};
-    glMaterialfv(GL_FRONT, GL_SPECULAR, shiny);
-    glMateriali(GL_FRONT, GL_SHININESS, 100);
-    glLightModeli(GL_LIGHT_MODEL_COLOR_CONTROL, GL_SEPARATE_SPECULAR_COLOR);
-    const GLfloat shear[16] = {1, 0.2f, 0, 0, 0, 1, 0.4f, 0, 0, 0, 1, 0, 0, 0, 0, 1};
-    glMultMatrixf(shear);
-    glColor4ub(255, 255, 255, 255);
-    DrawCube(ids);
-    glLightModeli(GL_LIGHT_MODEL_COLOR_CONTROL, GL_SINGLE_COLOR);
-    glMaterialfv(GL_FRONT, GL_SPECULAR, dull);
-    glMateriali(GL_FRONT, GL_SHININESS, 0);
-}
-
 // The framework's overlay frame for a form that draws no overlay: every
 // attribute saved, the pixel drawing's state set, all put back.
 void OverlayStateRoundTrip(int width, int height)
@@ -189,7 +145,7 @@ void DrawFrame(const View& view, const GLuint* ids, int width, int height)
     glRotatef(view.theta, 1.0f, 0.0f, 0.0f);
     if (view.texturing)
         glEnable(GL_TEXTURE_2D);
-    DrawScene(ids);
+    BareScene(ids);
     glDisable(GL_TEXTURE_2D);
     OverlayStateRoundTrip(width, height);
     glFlush();
