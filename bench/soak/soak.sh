@@ -2,7 +2,8 @@
 # One program under a soak of steady input through the X server for
 # SECONDS: rounds of a drag, a key and a wheel step, the same seeded
 # sequence for every program. Prints the resident size every SAMPLE
-# seconds ("rss SECONDS KB") and at the end "peak KB" and "rounds N".
+# seconds ("rss SECONDS KB") and at the end "peak KB" and "rounds N";
+# then ends the program with Esc.
 # Arguments: PROGRAM WINDOW_NAME FOLDER SECONDS [SAMPLE]
 #   FOLDER: the working folder the program runs in (its textures).
 # SOAK_KEYS, when set, is the list of keys to press in place of all the
