@@ -4,6 +4,7 @@
 // the square as the window first shows it, drawn offscreen on the headless
 // window system: no window opens and no display is needed. OUT's extension
 // names the format (.png, .bmp, .tga, .jpg). Status 0 when OUT was written.
+// Linux only: Windows has no headless window system, and refuses it.
 #include "TextureForm.h"
 
 #include <cstdio>

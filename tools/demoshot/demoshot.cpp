@@ -5,8 +5,9 @@
 // late) to a view of three faces, then saved by the form itself from the
 // frame it draws. Counting ticks, not time, makes the same picture on a
 // busy machine and an idle one, on any window system.
-// It draws offscreen, on the headless window system, unless
-// ORVEX_WINDOW_SYSTEM names one: no display is needed.
+// On Linux it draws offscreen, on the headless window system, unless
+// ORVEX_WINDOW_SYSTEM names one: no display is needed. On Windows it draws
+// in a window.
 //   demoshot OUT.png
 #include "Unit1.h"
 
@@ -59,8 +60,12 @@ int main(int argc, char** argv)
     }
     int status = 1;
     try {
+#ifndef _WIN32
+        // Windows has no headless window system: there the frame is drawn in
+        // a window.
         if (!std::getenv("ORVEX_WINDOW_SYSTEM"))
             Application.UseWindowSystem(TWindowSystem::Headless);
+#endif
         Application.Initialize();
         status = Save(arguments[1]);
     } catch (const std::exception& e) {
