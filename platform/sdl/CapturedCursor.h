@@ -1,7 +1,8 @@
 // The captured cursor of a first-person camera (TCursorMode::cmCaptured):
 // SDL's relative mouse mode, which hides the pointer and reports motion
 // past the window's edges, with the pointer grabbed and confined to the
-// window (XGrabPointer), while the window has the focus.
+// window (XGrabPointer with the window as confine_to), while the window
+// has the focus.
 #pragma once
 
 #include "WindowSystem.h"
