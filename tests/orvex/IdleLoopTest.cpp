@@ -73,8 +73,9 @@ TEST_F(IdleLoop, TimersTickAndInputComesWhileItRuns)
     Application.Run();
     EXPECT_EQ(ticks, 3);
     EXPECT_GT(idles, 0);
-    if (queued)
+    if (queued) {
         EXPECT_LT(form->R, r);
+    }
 }
 
 TEST_F(IdleLoop, DoneWaitsForTheNextMessage)
