@@ -7,6 +7,7 @@ set(ORVEX_READER_HEADERS
 )
 set(ORVEX_PUBLIC_HEADERS
   platform/Application.h
+  platform/Clipboard.h
   platform/CommandLine.h
   platform/Component.h
   platform/Dialogs.h

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "Application.h"
+#include "Clipboard.h"
 #include "CommandLine.h"
 #include "Dialogs.h"
 #include "Form.h"

@@ -47,6 +47,13 @@
 //    Keys and mouse input that reach the program's windows while a box is
 //    open are dropped; a request to end the program at an open box closes
 //    it and ends the program.
+//  - The rest of the mouse: the side buttons (WM_XBUTTONDOWN and UP) and
+//    the horizontal wheel (WM_MOUSEHWHEEL); files dropped on a window
+//    (WM_DROPFILES, paths in UTF-8 and the drop point); the clipboard's
+//    text in UTF-8 (Clipboard.cpp); a captured cursor for first-person
+//    cameras, its motion as CM_RAWMOUSEMOVE (FormCursorMode.cpp).
+//  - OnIdle, VCL's: called by Run when the queue is empty; a handler that
+//    leaves done false is called again without a wait, a frame loop.
 //  - The primary screen's size (Screen.cpp) in drawable pixels, the units
 //    of every position; high-DPI windows.
 //
@@ -55,7 +62,8 @@
 //  - Minimise as a message (SC_MINIMIZE is never sent), WM_SIZING (sizes
 //    come only once done), activation and mouse-leave messages.
 //  - Multiple monitors: Screen is the primary display only.
-//  - Touch, pen, gamepads, the clipboard, drag and drop, mouse cursors.
+//  - Touch, pen, gamepads, mouse cursors; the clipboard holds text only,
+//    and only files are dropped.
 //  - Any thread but the GUI thread: nothing here locks.
 #include "Application.h"
 
@@ -182,8 +190,28 @@ void TApplication::Run()
         return;
     if (mainForm_)
         mainForm_->Show();
-    while (!terminated_)
-        HandleMessage(-1);
+    while (!terminated_) {
+        if (!OnIdle) {
+            HandleMessage(-1);
+            continue;
+        }
+        // One message at a time, as VCL's loop goes: OnIdle only once the
+        // queue is empty.
+        if (!HandleMessage(0) && Idle() && !terminated_)
+            HandleMessage(-1);
+    }
+}
+
+bool TApplication::Idle()
+{
+    bool done = true;
+    bool threw = true;
+    Guarded([&] {
+        OnIdle(this, done);
+        threw = false;
+    });
+    // A handler that keeps throwing would show box after box.
+    return done || threw;
 }
 
 void TApplication::ProcessMessages()

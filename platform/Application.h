@@ -51,6 +51,14 @@ enum class TWindowSystem {
 /// The application owns every form it creates and frees them in Finalize.
 class TApplication : public TComponent {
 public:
+    /// An idle handler (OnIdle).
+    /// @param sender The application.
+    /// @param done True when called; left true, Run waits for the next
+    ///        message before it calls the handler again; set false, Run
+    ///        calls it again as soon as the messages that came meanwhile
+    ///        are processed, without waiting.
+    using TIdleEvent = std::function<void(TObject* sender, bool& done)>;
+
     /// Starts nothing yet: Initialize does. The program's one instance is
     /// #Application; make no other.
     TApplication();
@@ -105,8 +113,19 @@ public:
     /// Shows the main form and processes messages until the application is
     /// told to end (its main form closed, Terminate, PostQuitMessage); told
     /// so already during start-up, it shows nothing. An exception from a
-    /// message handler is shown in a box and the loop goes on.
+    /// message handler is shown in a box and the loop goes on. Each time
+    /// no message waits, it calls OnIdle; without one, or when it leaves
+    /// done true, it sleeps until the next message or timer tick.
     void Run();
+
+    /// Called by Run whenever the queue is empty. A frame loop draws a
+    /// frame here and sets done to false: the handler is called again at
+    /// once, after the input, timer ticks and paints that came meanwhile,
+    /// so the form animates at the frame rate (with a swap interval of 1,
+    /// at the display's rate) without a timer. What it throws is shown in
+    /// a box, and Run then waits for the next message before it calls it
+    /// again. Unset, Run sleeps whenever nothing happens.
+    TIdleEvent OnIdle;
     /// Processes every message waiting now, and the timers due between
     /// them; never blocks. For a long computation of your own that keeps
     /// the window answering.
@@ -160,6 +179,8 @@ private:
     friend class TForm;
 
     void Adopt(TForm* form);
+    // Runs OnIdle; true when Run is to wait for the next message.
+    bool Idle();
     void ForgetForm(TForm* form);
 
     TForm* mainForm_ = nullptr;

@@ -52,6 +52,11 @@ void TForm::WndProc(TMessage& message)
     case WM_CLOSE:
         Close();
         break;
+    case CM_RAWMOUSEMOVE:
+        if (OnRawMouseMove)
+            OnRawMouseMove(this, static_cast<std::int16_t>(LoWord(message.LParam)),
+                           static_cast<std::int16_t>(HiWord(message.LParam)));
+        break;
     default:
         break;
     }

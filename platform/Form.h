@@ -47,6 +47,18 @@ private:
 /// main form ends the application), or minimise it.
 enum class TCloseAction { caNone, caHide, caMinimize };
 
+/// How the pointer behaves over a form (TForm::SetCursorMode).
+enum class TCursorMode {
+    /// The pointer shows and moves freely; mouse messages carry positions.
+    cmNormal,
+    /// For first-person cameras: the pointer is hidden and held inside the
+    /// window, and its motion comes as CM_RAWMOUSEMOVE (OnRawMouseMove),
+    /// how far it went rather than where it is, however far it goes. The
+    /// window lets it go while it has no focus and takes it again when the
+    /// focus comes back.
+    cmCaptured,
+};
+
 /// The design-time settings a form's window is created from.
 struct TFormResource {
     int Left = 0;      ///< Position of the window on the screen.
@@ -71,6 +83,10 @@ public:
     using TKeyPressEvent = std::function<void(TObject* sender, char16_t& key)>;
     /// A close handler; it may change what Close does.
     using TCloseEvent = std::function<void(TObject* sender, TCloseAction& action)>;
+    /// A handler of the pointer's motion while the cursor is captured:
+    /// how far it went since the last call, in client pixels, right and
+    /// down positive.
+    using TRawMouseMoveEvent = std::function<void(TObject* sender, int dx, int dy)>;
 
     /// Keeps the resource; the window is made when first asked for (Handle).
     /// Construct forms through TApplication::CreateForm, which then calls
@@ -173,6 +189,15 @@ public:
     /// for any number of requests.
     void Invalidate();
 
+    /// Captures the pointer for a first-person camera, or lets it go
+    /// (TCursorMode); the mode stays with the form while it has no focus,
+    /// and the capture comes back with the focus.
+    /// @param mode cmCaptured to hide and hold the pointer, cmNormal to
+    ///        give it back where it was taken.
+    void SetCursorMode(TCursorMode mode);
+    /// @return The mode last set; cmNormal at first.
+    TCursorMode CursorMode() const;
+
     /// @return The modifier keys of the key message being processed; the
     ///         keyboard's state now when no key message is being processed.
     TShiftState KeyShiftState() const;
@@ -188,6 +213,9 @@ public:
     TKeyPressEvent OnKeyPress;
     /// Called by Close, before the form closes.
     TCloseEvent OnClose;
+    /// Called for each CM_RAWMOUSEMOVE, the pointer's motion while the
+    /// cursor is captured (SetCursorMode).
+    TRawMouseMoveEvent OnRawMouseMove;
 
 private:
     TFormResource resource_;

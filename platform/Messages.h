@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 // windows.h makes these names macros of the same values. Included before,
 // its macros are set aside while the constants are declared and come back
@@ -44,6 +46,19 @@
 #undef WM_MBUTTONUP
 #pragma push_macro("WM_MOUSEWHEEL")
 #undef WM_MOUSEWHEEL
+// The rest of the mouse, dropped files.
+#pragma push_macro("WM_XBUTTONDOWN")
+#undef WM_XBUTTONDOWN
+#pragma push_macro("WM_XBUTTONUP")
+#undef WM_XBUTTONUP
+#pragma push_macro("WM_MOUSEHWHEEL")
+#undef WM_MOUSEHWHEEL
+#pragma push_macro("WM_DROPFILES")
+#undef WM_DROPFILES
+#pragma push_macro("XBUTTON1")
+#undef XBUTTON1
+#pragma push_macro("XBUTTON2")
+#undef XBUTTON2
 #pragma push_macro("WM_SIZING")
 #undef WM_SIZING
 #pragma push_macro("SIZE_RESTORED")
@@ -250,6 +265,47 @@ constexpr unsigned WM_MOUSEWHEEL = 0x020A;
 constexpr unsigned WM_SIZING = 0x0214;
 //@}
 
+/// @name The rest of the mouse, dropped files
+//@{
+/// WM_XBUTTONDOWN and WM_XBUTTONUP: the side buttons, which one in
+/// WParam's high word (XBUTTON1, XBUTTON2), the MK_ flags in its low word,
+/// the client position in LParam. WM_MOUSEHWHEEL: the horizontal wheel,
+/// packed as WM_MOUSEWHEEL, a positive delta to the right.
+/// WM_DROPFILES: files dropped on the window (every form's window takes
+/// them); WParam points to a TDropFiles (DropFilesOf reads it) that lives while
+/// the message is processed: copy what you keep.
+constexpr unsigned WM_DROPFILES = 0x0233;
+constexpr unsigned WM_XBUTTONDOWN = 0x020B;
+constexpr unsigned WM_XBUTTONUP = 0x020C;
+constexpr unsigned WM_MOUSEHWHEEL = 0x020E;
+/// The side button of WM_XBUTTONDOWN and WM_XBUTTONUP (WParam's high word).
+constexpr unsigned XBUTTON1 = 0x0001;
+constexpr unsigned XBUTTON2 = 0x0002;
+//@}
+
+/// The pointer's motion while the form's cursor is captured
+/// (TForm::SetCursorMode): not a position but how far the pointer went
+/// since the last one, dx in LParam's low word and dy in its high word,
+/// signed 16-bit values in client pixels (right and down positive); the
+/// MK_ flags in WParam. Orvex's own message, in the range of VCL's
+/// component messages; TForm::WndProc passes it to OnRawMouseMove.
+constexpr unsigned CM_RAWMOUSEMOVE = 0xB100;
+
+/// What WM_DROPFILES carries: the dropped files, whole paths in UTF-8, and
+/// the point they were dropped at, in client pixels.
+struct TDropFiles {
+    std::vector<std::string> Files;  ///< In the order the source gave them.
+    int X = 0;                       ///< The drop point, from the left edge.
+    int Y = 0;                       ///< The drop point, from the top edge.
+};
+
+/// @param message A WM_DROPFILES message.
+/// @return The files it carries; valid while the message is processed.
+inline const TDropFiles& DropFilesOf(const TMessage& message)
+{
+    return *reinterpret_cast<const TDropFiles*>(message.WParam);
+}
+
 /// @name Size kinds
 //@{
 /// A WM_SIZE kind (WParam).
@@ -400,6 +456,12 @@ constexpr WPARAM MakeWParam(unsigned low, unsigned high)
 #pragma pop_macro("WM_MBUTTONDOWN")
 #pragma pop_macro("WM_MBUTTONUP")
 #pragma pop_macro("WM_MOUSEWHEEL")
+#pragma pop_macro("WM_XBUTTONDOWN")
+#pragma pop_macro("WM_XBUTTONUP")
+#pragma pop_macro("WM_MOUSEHWHEEL")
+#pragma pop_macro("WM_DROPFILES")
+#pragma pop_macro("XBUTTON1")
+#pragma pop_macro("XBUTTON2")
 #pragma pop_macro("WM_SIZING")
 #pragma pop_macro("SIZE_RESTORED")
 #pragma pop_macro("SIZE_MAXIMIZED")

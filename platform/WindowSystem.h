@@ -49,6 +49,9 @@ struct HWND__ {
     // The vertical blanks a swap waits for, given to every context made
     // current on the window.
     int swapInterval = 0;
+    // The form's cursor is captured (TCursorMode::cmCaptured): the
+    // back-end holds the pointer while the window has the focus.
+    bool cursorCaptured = false;
     HDC__ dc;
 };
 
@@ -140,6 +143,20 @@ void SetNativeMaximumClientSize(HWND window, int width, int height);
 void MaximizeNativeWindow(HWND window);
 void RestoreNativeWindow(HWND window);
 void MinimizeNativeWindow(HWND window);
+
+// ---- Captured cursor, clipboard -------------------------------------------
+
+// The window's cursorCaptured has changed: while it is set and the window
+// has the focus, the pointer is hidden and held inside the window, and its
+// motion comes as CM_RAWMOUSEMOVE; when it is cleared, or the focus goes,
+// the pointer is let go. The back-end takes the pointer again when the
+// focus comes back to a window whose cursorCaptured is still set.
+void SetNativeCursorCaptured(HWND window);
+// The clipboard's text, UTF-8; false when it holds none or cannot be read.
+bool NativeClipboardText(std::string& text);
+// Puts the UTF-8 text on the clipboard; false when the window system
+// refuses.
+bool SetNativeClipboardText(const std::string& text);
 
 // ---- Messages -------------------------------------------------------------
 

@@ -38,6 +38,9 @@ struct NativeWindow {
     F(void, MaximizeNativeWindow, (HWND window), (window))                                        \
     F(void, RestoreNativeWindow, (HWND window), (window))                                         \
     F(void, MinimizeNativeWindow, (HWND window), (window))                                        \
+    F(void, SetNativeCursorCaptured, (HWND window), (window))                                     \
+    F(bool, NativeClipboardText, (std::string& text), (text))                                     \
+    F(bool, SetNativeClipboardText, (const std::string& text), (text))                            \
     F(bool, WaitAndDeliverMessage, (const Deadline& until), (until))                              \
     F(void, GatherNativeMessages, (), ())                                                         \
     F(bool, DeliverQueuedMessage, (), ())                                                         \

@@ -58,6 +58,7 @@ test_packages=(
   libxtst-dev                                   # XTEST: input sent through the server (benchmarks, tests)
   xvfb xauth                                    # a headless X server
   xdotool                                       # a client to probe and drive it
+  xclip                                         # another X client that owns and reads the clipboard
   libimgui-dev                                  # Dear ImGui, for the example of ImGui beside a form
   openbox                                       # a window manager for the tests of the window frame
   clang libclang-rt-14-dev                      # libFuzzer and the sanitizer runtimes

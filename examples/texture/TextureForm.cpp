@@ -47,6 +47,33 @@ void TTextureForm::Create()
     spinTimer_->OnTimer = [this](TObject* sender) { Spin(sender); };
 }
 
+void TTextureForm::WndProc(TMessage& message)
+{
+    TOrvex::WndProc(message);
+    if (message.Msg == WM_DROPFILES) {
+        OpenPicture(DropFilesOf(message).Files.front());
+    } else if (message.Msg == WM_KEYDOWN && message.WParam == 'V' &&
+               KeyShiftState() == TShiftState(TShiftState::Ctrl)) {
+        std::string path = Clipboard()->AsText();
+        // A path copied from a terminal or a file manager often ends a line.
+        while (!path.empty() && (path.back() == '\n' || path.back() == '\r'))
+            path.pop_back();
+        if (!path.empty())
+            OpenPicture(path);
+    }
+}
+
+void TTextureForm::OpenPicture(const std::string& file)
+{
+    PictureFile = file;
+    MakeOwnContextCurrent();
+    glDeleteTextures(1, &texture_);
+    texture_ = 0;
+    loaded_ = false;
+    LoadPicture();
+    RenderFrame();
+}
+
 void TTextureForm::LoadPicture()
 {
     int width = 0;

@@ -15,6 +15,9 @@ public:
 
     void Create() override;
     void DrawScene() override;
+    // A picture dropped on the window, or a path pasted with Ctrl+V, takes
+    // the square's place.
+    void WndProc(orvex::TMessage& message) override;
 
     // Draws the square at a client size of side x side and saves that frame
     // to out; says on stderr what it wrote or why it could not.
@@ -26,6 +29,7 @@ public:
 
 private:
     void LoadPicture();
+    void OpenPicture(const std::string& file);
     void Spin(orvex::TObject* sender);
 
     GLuint texture_ = 0;

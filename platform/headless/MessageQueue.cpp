@@ -51,7 +51,8 @@ bool IsInput(unsigned msg)
 {
     return IsKeyMessage(msg) || msg == WM_MOUSEMOVE || msg == WM_MOUSEWHEEL || msg == WM_LBUTTONDOWN ||
            msg == WM_LBUTTONUP || msg == WM_RBUTTONDOWN || msg == WM_RBUTTONUP || msg == WM_MBUTTONDOWN ||
-           msg == WM_MBUTTONUP;
+           msg == WM_MBUTTONUP || msg == WM_XBUTTONDOWN || msg == WM_XBUTTONUP || msg == WM_MOUSEHWHEEL ||
+           msg == CM_RAWMOUSEMOVE;
 }
 
 void NoteKey(const QueuedMessage& message)

@@ -119,4 +119,7 @@ void* NativeWindowHandle(HWND window) { return Native(window)->surface; }
 
 PixelSize PrimaryScreenSize() { return TheDisplay() == EGL_NO_DISPLAY ? PixelSize{} : kScreenSize; }
 
+// No pointer to hold: the mode is kept by the form alone.
+void SetNativeCursorCaptured(HWND) {}
+
 }  // namespace orvex::headless

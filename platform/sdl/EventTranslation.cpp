@@ -1,5 +1,7 @@
 #include "EventTranslation.h"
 
+#include "CapturedCursor.h"
+#include "DroppedFiles.h"
 #include "KeyboardEvents.h"
 #include "NativeWindow.h"
 #include "PixelScale.h"
@@ -70,6 +72,7 @@ void DispatchWindowEvent(HWND window, const SDL_WindowEvent& event)
         break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
     case SDL_WINDOWEVENT_FOCUS_LOST:
+        FollowFocusWithCursor(window, event.event == SDL_WINDOWEVENT_FOCUS_GAINED);
         DispatchFocus(window, event.event == SDL_WINDOWEVENT_FOCUS_GAINED);
         break;
     default:
@@ -88,6 +91,7 @@ void DispatchButton(HWND window, const SDL_MouseButtonEvent& event)
 {
     const bool down = event.type == SDL_MOUSEBUTTONDOWN;
     unsigned msg = 0;
+    unsigned which = 0;
     switch (event.button) {
     case SDL_BUTTON_LEFT:
         msg = down ? WM_LBUTTONDOWN : WM_LBUTTONUP;
@@ -98,6 +102,11 @@ void DispatchButton(HWND window, const SDL_MouseButtonEvent& event)
     case SDL_BUTTON_MIDDLE:
         msg = down ? WM_MBUTTONDOWN : WM_MBUTTONUP;
         break;
+    case SDL_BUTTON_X1:
+    case SDL_BUTTON_X2:
+        msg = down ? WM_XBUTTONDOWN : WM_XBUTTONUP;
+        which = event.button == SDL_BUTTON_X1 ? XBUTTON1 : XBUTTON2;
+        break;
     default:
         return;
     }
@@ -106,32 +115,46 @@ void DispatchButton(HWND window, const SDL_MouseButtonEvent& event)
     // the event itself: SDL's own state may already be ahead of it.
     const Uint32 buttons = ButtonsAfter(event, SDL_GetMouseState(nullptr, nullptr));
     SDL_CaptureMouse(buttons != 0 ? SDL_TRUE : SDL_FALSE);
-    DeliverMessage(window, msg, MouseKeyFlags(buttons), ClientPosition(window, event.x, event.y));
+    const WPARAM wParam = MakeWParam(static_cast<unsigned>(MouseKeyFlags(buttons)), which);
+    DeliverMessage(window, msg, wParam, ClientPosition(window, event.x, event.y));
+}
+
+// What a signed 16-bit word of a message parameter holds of the value.
+int SignedWord(long value) { return static_cast<int>(value < -32768 ? -32768 : value > 32767 ? 32767 : value); }
+
+// Relative motion in drawable pixels, signed 16-bit words as
+// CM_RAWMOUSEMOVE packs them.
+LPARAM MotionOf(HWND window, const SDL_MouseMotionEvent& event)
+{
+    const PixelScale scale = PixelScaleOf(Native(window)->sdl);
+    const long dx = std::lround(event.xrel * scale.x);
+    const long dy = std::lround(event.yrel * scale.y);
+    return MakeLParam(static_cast<unsigned>(SignedWord(dx)), static_cast<unsigned>(SignedWord(dy)));
 }
 
 void DispatchMotion(HWND window, const SDL_MouseMotionEvent& event)
 {
+    if (HoldsPointer(window)) {
+        if (event.xrel != 0 || event.yrel != 0)
+            DeliverMessage(window, CM_RAWMOUSEMOVE, MouseKeyFlags(event.state), MotionOf(window, event));
+        return;
+    }
     DeliverMessage(window, WM_MOUSEMOVE, MouseKeyFlags(event.state), ClientPosition(window, event.x, event.y));
 }
 
 // One notch is 120; a fine wheel's fraction of a notch still counts, so
 // that no turn of the wheel reports a zero delta.
-int WheelDelta(const SDL_MouseWheelEvent& event)
+int WheelDelta(const SDL_MouseWheelEvent& event, float precise)
 {
-    const float notches = event.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.preciseY : event.preciseY;
+    const float notches = event.direction == SDL_MOUSEWHEEL_FLIPPED ? -precise : precise;
     long delta = std::lround(notches * WHEEL_DELTA);
     if (delta == 0 && notches != 0.0f)
         delta = notches > 0.0f ? 1 : -1;
-    if (delta > 32767)
-        delta = 32767;
-    if (delta < -32768)
-        delta = -32768;
-    return static_cast<int>(delta);
+    return SignedWord(delta);
 }
 
-void DispatchWheel(HWND window, const SDL_MouseWheelEvent& event)
+void DispatchWheelTurn(HWND window, unsigned msg, int delta)
 {
-    const int delta = WheelDelta(event);
     if (delta == 0)
         return;
     int x = 0;
@@ -140,7 +163,15 @@ void DispatchWheel(HWND window, const SDL_MouseWheelEvent& event)
     // On the screen, in the same pixels as the screen's size.
     ToPixels(ScreenPixelScale(), x, y);
     const WPARAM wParam = MakeWParam(static_cast<unsigned>(MouseKeyFlags(buttons)), static_cast<unsigned>(delta));
-    DeliverMessage(window, WM_MOUSEWHEEL, wParam, MakeLParam(static_cast<unsigned>(x), static_cast<unsigned>(y)));
+    DeliverMessage(window, msg, wParam, MakeLParam(static_cast<unsigned>(x), static_cast<unsigned>(y)));
+}
+
+// One message for each wheel that turned: the vertical (WM_MOUSEWHEEL)
+// first, then the horizontal (WM_MOUSEHWHEEL, positive to the right).
+void DispatchWheel(HWND window, const SDL_MouseWheelEvent& event)
+{
+    DispatchWheelTurn(window, WM_MOUSEWHEEL, WheelDelta(event, event.preciseY));
+    DispatchWheelTurn(window, WM_MOUSEHWHEEL, WheelDelta(event, event.preciseX));
 }
 
 HWND TargetWindow(const SDL_Event& event)
@@ -160,6 +191,11 @@ HWND TargetWindow(const SDL_Event& event)
         return FindWindow(event.motion.windowID);
     case SDL_MOUSEWHEEL:
         return FindWindow(event.wheel.windowID);
+    case SDL_DROPBEGIN:
+    case SDL_DROPFILE:
+    case SDL_DROPTEXT:
+    case SDL_DROPCOMPLETE:
+        return FindWindow(event.drop.windowID);
     default:
         return nullptr;
     }
@@ -194,6 +230,11 @@ void DispatchEvent(const SDL_Event& event)
         break;
     case SDL_MOUSEWHEEL:
         DispatchWheel(window, event.wheel);
+        break;
+    case SDL_DROPBEGIN:
+    case SDL_DROPFILE:
+    case SDL_DROPCOMPLETE:
+        DispatchDrop(window, event.drop);
         break;
     default:
         break;

@@ -31,6 +31,9 @@ void Deliver(SDL_Event& event)
         DeliverQuit();
     else if (!taken)
         DispatchEvent(event);
+    // A dropped file's name is SDL's to free, whoever took the event.
+    if (event.type == SDL_DROPFILE || event.type == SDL_DROPTEXT)
+        SDL_free(event.drop.file);
 }
 
 bool DeliverEndRequest()

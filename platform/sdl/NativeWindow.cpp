@@ -1,5 +1,7 @@
 #include "NativeWindow.h"
 
+#include "CapturedCursor.h"
+#include "DroppedFiles.h"
 #include "EndDeadline.h"
 #include "FrameExtents.h"
 #include "InputIntake.h"
@@ -60,6 +62,7 @@ void Register(HWND window, SDL_Window* sdl)
     Windows()[SDL_GetWindowID(sdl)] = window;
     // From the first window on, before any input can flood it.
     WatchInputIntake(X11Of(sdl).display);
+    WatchDropPositions(X11Of(sdl).display);
 }
 
 void Unregister(HWND window)
@@ -161,6 +164,7 @@ void DestroyNativeWindow(HWND window)
 {
     if (!window->native)
         return;
+    LetGoOfCursor(window);
     if (Native(window)->sdl)
         Unregister(window);
     delete window->native;

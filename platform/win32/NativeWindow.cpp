@@ -1,5 +1,7 @@
 #include "NativeWindow.h"
 
+#include "CapturedCursor.h"
+#include "DroppedFiles.h"
 #include "Utf16.h"
 #include "WindowProcedure.h"
 
@@ -79,6 +81,7 @@ bool CreateNativeWindow(HWND window, const WindowBounds& outer, const std::strin
     const PixelSize client = NativeClientSize(window);
     window->native->clientSize = MakeLParam(static_cast<unsigned>(client.width), static_cast<unsigned>(client.height));
     window->native->delivers = true;
+    AcceptDroppedFiles(hwnd);
     return true;
 }
 
@@ -88,6 +91,7 @@ void DestroyNativeWindow(HWND window)
     if (!native)
         return;
     native->delivers = false;
+    LetGoOfCursor(window);
     // A context left current would draw to a device context that is gone.
     if (wglGetCurrentDC() == native->dc)
         wglMakeCurrent(nullptr, nullptr);

@@ -1,5 +1,7 @@
 #include "NativeWindow.h"
 
+#include "CapturedCursor.h"
+#include "DroppedFiles.h"
 #include "EndRequests.h"
 #include "KeyMessages.h"
 #include "ModalBoxes.h"
@@ -30,7 +32,8 @@ constexpr Answer kDefault{false, 0};
 // the event.
 void FollowCapture(::HWND hwnd, unsigned msg, WPARAM flags)
 {
-    const bool down = msg == WM_LBUTTONDOWN || msg == WM_RBUTTONDOWN || msg == WM_MBUTTONDOWN;
+    const bool down =
+        msg == WM_LBUTTONDOWN || msg == WM_RBUTTONDOWN || msg == WM_MBUTTONDOWN || msg == WM_XBUTTONDOWN;
     if (down)
         SetCapture(hwnd);
     else if ((flags & kMouseButtons) == 0 && GetCapture() == hwnd)
@@ -99,20 +102,27 @@ Answer Character(HWND window, WPARAM unit, LPARAM keyData)
     return kAnswered;
 }
 
-// The other window of the change is Windows', not a form's.
+// The other window of the change is Windows', not a form's. A captured
+// cursor goes and comes back with the focus.
 Answer Focus(HWND window, unsigned msg)
 {
+    FollowFocusWithCursor(window, msg == WM_SETFOCUS);
     DeliverMessage(window, msg, 0, 0);
     return kDefault;
 }
 
+bool IsButton(unsigned msg) { return msg != WM_MOUSEMOVE && msg != WM_MOUSEWHEEL && msg != WM_MOUSEHWHEEL; }
+
+// WM_XBUTTONDOWN and UP answer TRUE, as Windows asks of them.
 Answer Mouse(HWND window, ::HWND hwnd, unsigned msg, WPARAM wParam, LPARAM lParam)
 {
-    if (msg != WM_MOUSEMOVE && msg != WM_MOUSEWHEEL)
+    if (IsButton(msg))
         FollowCapture(hwnd, msg, wParam);
-    if (!ModalBoxOpen())
-        DeliverMessage(window, msg, wParam, lParam);
-    return kAnswered;
+    const bool side = msg == WM_XBUTTONDOWN || msg == WM_XBUTTONUP;
+    if (ModalBoxOpen() || (msg == WM_MOUSEMOVE && TakeHeldMove(window, wParam, lParam)))
+        return {true, side ? TRUE : 0};
+    DeliverMessage(window, msg, wParam, lParam);
+    return {true, side ? TRUE : 0};
 }
 
 // A window moved to a screen of another scale takes the size Windows
@@ -177,7 +187,13 @@ Answer Translate(HWND window, ::HWND hwnd, unsigned msg, WPARAM wParam, LPARAM l
     case WM_MBUTTONUP:
     case WM_MOUSEMOVE:
     case WM_MOUSEWHEEL:
+    case WM_XBUTTONDOWN:
+    case WM_XBUTTONUP:
+    case WM_MOUSEHWHEEL:
         return Mouse(window, hwnd, msg, wParam, lParam);
+    case WM_DROPFILES:
+        DeliverDroppedFiles(window, reinterpret_cast<HDROP>(wParam));
+        return kAnswered;
     case WM_DPICHANGED:
         return DpiChanged(hwnd, lParam);
     case WM_ENTERSIZEMOVE:
