@@ -18,7 +18,7 @@ void Confine(SDL_Window* sdl)
     const X11Window x11 = X11Of(sdl);
     if (!x11.display)
         return;
-    DisplayWork grabbing;
+    DisplayRead grabbing("XGrabPointer");
     constexpr unsigned kMask = ButtonPressMask | ButtonReleaseMask | PointerMotionMask | FocusChangeMask;
     XGrabPointer(x11.display, x11.window, True, kMask, GrabModeAsync, GrabModeAsync, x11.window, None, CurrentTime);
     XFlush(x11.display);

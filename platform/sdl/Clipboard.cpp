@@ -27,7 +27,7 @@ bool SetNativeClipboardText(const std::string& text)
     const HWND window = AnyWindow();
     const X11Window x11 = window ? X11Of(SdlWindowOf(window)) : X11Window{};
     if (x11.display) {
-        DisplayWork sending;
+        DisplayRead sending("XFlush");
         XFlush(x11.display);
     }
     return true;

@@ -61,7 +61,7 @@ void DropPointInUnits(SDL_Window* sdl, int& x, int& y)
         return;
     }
     Window child = 0;
-    DisplayWork asking;
+    DisplayRead asking("XTranslateCoordinates");
     XTranslateCoordinates(x11.display, DefaultRootWindow(x11.display), x11.window, found->second.x, found->second.y,
                           &x, &y, &child);
     Positions().erase(found);
