@@ -42,9 +42,7 @@ int main(int argc, char** argv)
     const std::vector<std::string> arguments = CommandLineArguments(argc, argv);
     const bool thumbnail = arguments.size() > 1 && arguments[1] == "--thumbnail";
     if (thumbnail ? arguments.size() != 4 : arguments.size() > 2) {
-        std::fprintf(stderr, "usage: orvex-texture [PICTURE]
-       orvex-texture --thumbnail OUT PICTURE
-");
+        std::fprintf(stderr, "usage: orvex-texture [PICTURE]\n       orvex-texture --thumbnail OUT PICTURE\n");
         return 2;
     }
     if (arguments.size() > 1)
