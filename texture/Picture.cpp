@@ -13,21 +13,25 @@ namespace orvex {
 
 namespace {
 
-constexpr std::uintptr_t kHugePage = std::uintptr_t{2} << 20;
+constexpr std::uintptr_t kPage = 4096;
 
-// A large picture is written once from end to end right after it is made;
-// on 2 MiB pages that costs a few hundred page faults instead of tens of
-// thousands. The advice covers only the whole huge pages inside the block,
-// which stays one new[] block that its owner releases with delete[]. Where
-// the system offers no huge pages the advice is ignored.
-void PreferHugePages([[maybe_unused]] void* block, [[maybe_unused]] std::size_t bytes)
+// A picture is written once from end to end right after it is made. Its
+// pages are faulted in here, by the kernel in one pass, rather than one
+// trap at a time as the decoder first writes each. They stay the system's
+// ordinary 4 KiB pages: advice for 2 MiB pages makes the kernel compact
+// memory to find them, which on a busy machine costs from nothing to many
+// times the decode itself. The advice covers only the whole pages inside
+// the block, which stays one new[] block that its owner releases with
+// delete[]. Where the system cannot fault pages in ahead, the decoder's
+// writes still do.
+void FaultInPages([[maybe_unused]] void* block, [[maybe_unused]] std::size_t bytes)
 {
-#ifdef MADV_HUGEPAGE
+#ifdef MADV_POPULATE_WRITE
     const auto start = reinterpret_cast<std::uintptr_t>(block);
-    const std::uintptr_t first = (start + kHugePage - 1) & ~(kHugePage - 1);
-    const std::uintptr_t end = (start + bytes) & ~(kHugePage - 1);
+    const std::uintptr_t first = (start + kPage - 1) & ~(kPage - 1);
+    const std::uintptr_t end = (start + bytes) & ~(kPage - 1);
     if (end > first)
-        madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE);
+        madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_WRITE);
 #endif
 }
 
@@ -37,7 +41,7 @@ std::uint32_t* NewPixels(std::size_t count)
 {
     std::uint32_t* pixels = new (std::nothrow) std::uint32_t[count];
     if (pixels)
-        PreferHugePages(pixels, count * sizeof(std::uint32_t));
+        FaultInPages(pixels, count * sizeof(std::uint32_t));
     return pixels;
 }
 

@@ -40,8 +40,8 @@ PictureStatus DecodeIntoNewPicture(std::int64_t width, std::int64_t height, Pict
 }
 
 // An uninitialised buffer of count words, released with delete[], or null
-// when memory is short. Large buffers go on huge pages where the system
-// offers them.
+// when memory is short. Its pages are faulted in ahead where the system
+// can, for the decoder that writes it next.
 std::uint32_t* NewPixels(std::size_t count);
 
 // The word whose bytes in memory are red, green, blue, alpha.

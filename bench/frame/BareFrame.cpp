@@ -1,21 +1,7 @@
 #include "BareFrame.h"
 
-#include "BareScene.h"
-
-void BareFrameCalls(const GLuint* ids)
-{
-    glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glLoadIdentity();
-    gluLookAt(0.0, 0.0, 10.0, 0.0, 0.0, 0.0, 0.0, 1.0, 0.0);
-    glTranslatef(0.0f, 0.0f, 0.0f);
-    glRotatef(30.0f, 0.0f, 1.0f, 0.0f);
-    glRotatef(20.0f, 1.0f, 0.0f, 0.0f);
-    glEnable(GL_TEXTURE_2D);
-    BareScene(ids);
-    glDisable(GL_TEXTURE_2D);
-    glFlush();
-}
+#include <cstdio>
+#include <cstdlib>
 
 void ShowAtBareView(TForm1& demo)
 {
@@ -25,4 +11,14 @@ void ShowAtBareView(TForm1& demo)
     Application.ProcessMessages();
     demo.Phi = 30.0f;
     demo.Theta = 20.0f;
+}
+
+void RequireItsTextures(const TForm1& demo)
+{
+    for (const GLuint id : demo.GLIds)
+        if (!glIsTexture(id)) {
+            std::fprintf(stderr, "the demo's textures (tekstura1.bmp to tekstura3.bmp) are not in the working "
+                                 "folder; the frame would be drawn untextured\n");
+            std::exit(1);
+        }
 }

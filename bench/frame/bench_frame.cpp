@@ -1,20 +1,23 @@
-// The cost of one demo frame drawn by the framework beside the same GL
-// calls issued straight, with no form around them; and of a line of text
-// in the frame's overlay beside the same frame without it.
+// The cost of one demo frame, textured, drawn by the framework beside the
+// same GL calls issued straight, with no form around them; and of a line
+// of text in the frame's overlay beside the same frame without it. CPU
+// time of the process a frame, in rounds that take turns (FrameRounds.h).
 #include "BareFrame.h"
 #include "BenchRow.h"
+#include "FrameRounds.h"
 #include "Unit1.h"
 
 #include <SDL.h>
-#include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
+#include <cstdlib>
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace {
+
+constexpr int kRounds = 201;
+constexpr double kRoundSeconds = 0.025;
 
 // The demo form, with a line of text over its scene when asked.
 class TextDemo : public TForm1 {
@@ -28,91 +31,46 @@ public:
     bool withText = false;
 };
 
-std::unique_ptr<TextDemo> demo;
+// Every frame ends with glFinish, so that its work is counted in its own
+// round.
+void FrameworkFrame(TextDemo& demo, bool withText)
+{
+    demo.withText = withText;
+    demo.RenderFrame();
+    glFinish();
+}
 
 // The calls of one demo frame, written out by hand, and the swap.
 void BareFrame(SDL_Window* window, const GLuint* ids)
 {
     BareFrameCalls(ids);
     SDL_GL_SwapWindow(window);
+    glFinish();
 }
-
-// Both sides end with glFinish, so that each frame's work is counted in
-// its own iteration.
-void FrameworkFrame(benchmark::State& state)
-{
-    demo->withText = false;
-    for (auto _ : state) {
-        demo->RenderFrame();
-        glFinish();
-    }
-}
-
-void FrameWithText(benchmark::State& state)
-{
-    demo->withText = true;
-    for (auto _ : state) {
-        demo->RenderFrame();
-        glFinish();
-    }
-    demo->withText = false;
-}
-
-void BareCalls(benchmark::State& state)
-{
-    SDL_Window* window = SDL_GL_GetCurrentWindow();
-    for (auto _ : state) {
-        BareFrame(window, demo->GLIds);
-        glFinish();
-    }
-}
-
-// Keeps each run's time per iteration for the comparison printed at the end.
-class ComparingReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                medians[run.run_name.function_name] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> medians;
-};
 
 }  // namespace
 
-BENCHMARK(FrameworkFrame)->Unit(benchmark::kMicrosecond)->Repetitions(15)->MinTime(0.2);
-BENCHMARK(BareCalls)->Unit(benchmark::kMicrosecond)->Repetitions(15)->MinTime(0.2);
-BENCHMARK(FrameWithText)->Unit(benchmark::kMicrosecond)->Repetitions(15)->MinTime(0.2);
-
-int main(int argc, char** argv)
+int main()
 {
-    // The two sides take turns, so that a change of the machine's load
-    // falls on both alike.
-    std::vector<char*> args(argv, argv + argc);
-    char interleave[] = "--benchmark_enable_random_interleaving=true";
-    args.insert(args.begin() + 1, interleave);
-    int count = static_cast<int>(args.size());
-    benchmark::Initialize(&count, args.data());
+    // Mesa's software rasterizer hands each frame to threads of its own by
+    // default; their waking and waiting is CPU time that moves with the
+    // machine's load by more than the few percent measured here, on both
+    // sides alike. Drawn on the calling thread the frame's work is the same
+    // and its time steady. A setting of the caller's stands.
+    setenv("LP_NUM_THREADS", "0", 0);
     Application.Initialize();
-    demo = StartDemoAtBareView<TextDemo>();
-    std::printf("window %d x %d\n", demo->ClientWidth(), demo->ClientHeight());
-    ComparingReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double framework = reporter.medians["FrameworkFrame"];
-    const double bare = reporter.medians["BareCalls"];
-    if (framework > 0 && bare > 0) {
-        std::printf("\n%-22s %14s %14s %10s\n", "one demo frame", "framework us", "bare GL us", "ratio");
-        std::printf("%-22s %14.1f %14.1f %10.4f\n", "870x500, median of 15", framework, bare, framework / bare);
-        PrintBenchRow("one demo frame 870x500 (median of 15)", framework, "the same GL calls, bare", bare, "us");
-    }
-    const double withText = reporter.medians["FrameWithText"];
-    if (framework > 0 && withText > 0) {
-        std::printf("%-22s %14.1f %14.1f %10.4f\n", "with a line of text", withText, framework, withText / framework);
-        PrintBenchRow("demo frame with a line of text in the overlay", withText, "the same frame without it", framework,
-                      "us");
-    }
+    std::unique_ptr<TextDemo> demo = StartDemoAtBareView<TextDemo>();
+    std::printf("window %d x %d, textured\n", demo->ClientWidth(), demo->ClientHeight());
+    SDL_Window* window = SDL_GL_GetCurrentWindow();
+    const FrameRounds frame = MeasureFramesInTurn([&] { FrameworkFrame(*demo, false); },
+                                                  [&] { BareFrame(window, demo->GLIds); }, kRounds, kRoundSeconds);
+    const std::string rounds = " (median of " + std::to_string(kRounds) + " rounds";
+    PrintFrameRoundsRow(("one demo frame 870x500, textured" + rounds + "; aim <= 1.02)").c_str(), frame,
+                        "the same GL calls, bare");
+    const FrameRounds text = MeasureFramesInTurn([&] { FrameworkFrame(*demo, true); },
+                                                 [&] { FrameworkFrame(*demo, false); }, kRounds, kRoundSeconds);
+    PrintFrameRoundsRow(("demo frame with a line of text in the overlay" + rounds + ")").c_str(), text,
+                        "the same frame without it");
     demo.reset();
     Application.Finalize();
     return 0;

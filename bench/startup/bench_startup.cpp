@@ -1,6 +1,7 @@
 // Start-up as a user feels it: from starting the program to its first
 // frame on the screen, and its peak resident memory by then, for the demo
-// form beside a bare SDL2 program that opens a GL window and clears it.
+// form beside a bare SDL2 program that draws the same first frame: the
+// demo's textured scene, with the same GL calls.
 // The two take turns; each figure is the median of its runs.
 #include "BenchRow.h"
 
@@ -89,17 +90,19 @@ int main()
     Series bare;
     for (int run = 0; run < kRuns; ++run) {
         if (!ours.Add(TimeStart(ORVEX_STARTUP_PROGRAM, ORVEX_TEXTURE_FOLDER)) ||
-            !bare.Add(TimeStart(BARE_STARTUP_PROGRAM, ""))) {
+            !bare.Add(TimeStart(BARE_STARTUP_PROGRAM, ORVEX_TEXTURE_FOLDER))) {
             std::fprintf(stderr, "bench_startup: a program ended before its first frame\n");
             return 1;
         }
     }
-    std::printf("median of %d starts each: demo form %.1f ms, %.1f MiB; bare SDL2 GL %.1f ms, %.1f MiB\n", kRuns,
+    std::printf("median of %d starts each: demo form %.1f ms, %.1f MiB; bare SDL2 GL scene %.1f ms, %.1f MiB\n", kRuns,
                 Median(ours.milliseconds), Median(ours.residentMiB), Median(bare.milliseconds),
                 Median(bare.residentMiB));
-    PrintBenchRow("start-up to first frame, demo form 870x500", Median(ours.milliseconds),
-                  "bare SDL2 GL window, cleared", Median(bare.milliseconds), "ms");
-    PrintBenchRow("peak memory at first frame (max RSS)", Median(ours.residentMiB), "bare SDL2 GL window, cleared",
-                  Median(bare.residentMiB), "MiB");
+    PrintBenchRow("start-up to first frame, demo form 870x500 (aim <= 1.2)", Median(ours.milliseconds),
+                  "bare SDL2 GL program, the same scene", Median(bare.milliseconds), "ms",
+                  "demo " + RangeText(ours.milliseconds) + ", bare " + RangeText(bare.milliseconds));
+    PrintBenchRow("peak memory at first frame (max RSS; aim <= 1.1)", Median(ours.residentMiB),
+                  "bare SDL2 GL program, the same scene", Median(bare.residentMiB), "MiB",
+                  "demo " + RangeText(ours.residentMiB) + ", bare " + RangeText(bare.residentMiB));
     return 0;
 }

@@ -10,6 +10,7 @@
 #include "Catalogue.h"
 #include "JpegWriter.h"
 #include "PeakHeap.h"
+#include "Picture.h"
 #include "PngWriter.h"
 #include "Teksturowanie.h"
 #include "TgaWriter.h"
@@ -88,9 +89,13 @@ void WritePictures()
     WriteBytes(PathOf("large-rle.tga"), EncodeTga(LargeBlocksImage(kSize), Tga(TgaType::RleDirect, 24)).bytes);
 }
 
+// The buffer is made as a picture's is, so that its pages are faulted as
+// a fresh picture's are.
 void CopyIntoFreshBuffer(const std::string&)
 {
-    std::unique_ptr<std::uint8_t[]> copy(new std::uint8_t[kResultBytes]);
+    std::unique_ptr<std::uint32_t[]> copy(NewPixels(kResultBytes / sizeof(std::uint32_t)));
+    if (!copy)
+        std::abort();
     std::memcpy(copy.get(), copySource.get(), kResultBytes);
     benchmark::DoNotOptimize(copy.get());
     benchmark::ClobberMemory();
