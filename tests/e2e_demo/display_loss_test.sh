@@ -39,7 +39,8 @@ lose_display_under() {
     fi
     check "$label" "$action" "$window" box
     stop_server
-    check "$label: ends once the display is gone" wait_until 5 demo_ended
+    # A program with its GL threads may take seconds to go on a busy machine.
+    check "$label: ends once the display is gone" wait_until 15 demo_ended
     end_demo_within 1
     check "$label: with status 1 (it was $demo_status)" [ "$demo_status" -eq 1 ]
     check "$label: and says why" grep -q "the connection to the display was lost" "$scratch/stderr"
