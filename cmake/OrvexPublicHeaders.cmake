@@ -13,6 +13,7 @@ set(ORVEX_PUBLIC_HEADERS
   platform/Dialogs.h
   platform/Exception.h
   platform/Form.h
+  platform/GlRequest.h
   platform/GlSurface.h
   platform/Keyboard.h
   platform/Messages.h
@@ -20,6 +21,7 @@ set(ORVEX_PUBLIC_HEADERS
   platform/OpenGl.h
   platform/Screen.h
   platform/Timer.h
+  orvex/GlForm.h
   orvex/Orvex.h
   texture/Teksturowanie.h
   texture/GLTexture.h

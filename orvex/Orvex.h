@@ -10,6 +10,7 @@
 #include "CommandLine.h"
 #include "Dialogs.h"
 #include "Form.h"
+#include "GlForm.h"
 #include "GlSurface.h"
 #include "Messages.h"
 #include "OpenGl.h"
@@ -27,8 +28,6 @@
 /// here locks, and no call may come from another thread.
 namespace orvex {
 
-struct FrameImage;
-class FrameTiming;
 struct OverlayPass;
 
 /// A colour 0x00BBGGRR: red in the low byte; the top byte is ignored.
@@ -51,7 +50,11 @@ using TColor = std::uint32_t;
 /// set; the plain fields (R, Phi, Theta, X, Y, NieruchomyPokoj,
 /// Teksturowanie, ShowAxes, ...) show from the next frame; call
 /// RenderFrame to show them now.
-class TOrvex : public TForm {
+/// TGlForm gives it the context, the frame's timing, SaveFrame and
+/// multisampling; its own frame is OpenGL 1.1's fixed function: the
+/// camera, lighting, fog, the room, the axes, the overlay and its text
+/// need the compatibility profile (GlRequest's default).
+class TOrvex : public TGlForm {
 public:
     /// Creates the rotation timer (10 ms, disabled); the window and the
     /// context come in Create(). A derived form's constructor sets plain
@@ -70,31 +73,18 @@ public:
     /// form calls it first in its own Create().
     void Create() override;
 
-    /// Runs TForm::WndProc first, then redraws on a paint or size, acts on
-    /// Enter (maximise, restore), Esc (close) and F1 (ShowAbout), and moves
-    /// the camera with the mouse while ObslugaMyszy is set. Called for every
-    /// message of the window; an override calls it first.
-    /// @param message The message; its Result stays as TForm::WndProc set it.
-    void WndProc(TMessage& message) override;
 
-    /// Renders and presents one frame: clears to KolorTla, draws the room,
-    /// places the camera and the scene's rotation, calls DrawScene, then
-    /// DrawOverlay over it, swaps. FrameTime and FramesPerSecond tell how
-    /// long its frames take and how many there are.
-    /// Called while a key press or a wheel step is handled and more input
-    /// is already queued behind it, it draws nothing and asks for a paint
-    /// instead (TForm::Invalidate): a flood of keys then changes the state
-    /// key by key, in order, and is drawn once, when the queue is empty.
-    /// Input slower than a frame draws each frame at once.
-    /// Called while a frame is being drawn (from DrawScene or DrawOverlay,
-    /// or a setter called there), it likewise asks for a paint, whose
-    /// frame follows this one.
-    virtual void RenderFrame();
+    /// @name The frame
+    /// TGlForm::RenderFrame draws TOrvex's frame: it clears to KolorTla,
+    /// draws the room, places the camera and the scene's rotation, calls
+    /// DrawScene, then DrawOverlay over it, and swaps.
+    //@{
     /// The derived form's scene, drawn from every RenderFrame with the
     /// camera and the scene's rotation on the model-view matrix.
     virtual void DrawScene() = 0;
     /// What F1 shows: here a box with the GL and GLU versions.
     virtual void ShowAbout();
+    //@}
     /// Lighting, blending and fog, calling SetupLights between them; runs
     /// from Create(), on every resize and on a change of the ambient light.
     virtual void InitLighting();
@@ -151,32 +141,13 @@ public:
     int TextLineHeight() const;
     //@}
 
-    /// @name Frame timing
-    /// Measured by RenderFrame, from its start to the end of its swap; a
-    /// frame that throws is not counted. Read them in DrawOverlay to show
-    /// them: there they tell of the frames before the one being drawn.
-    //@{
-    /// How long the last frame took.
-    /// @return Milliseconds; 0 before the first frame.
-    double FrameTime() const;
-    /// How many frames finished during the last second, up to now. There is
-    /// no render loop: this counts the frames that were asked for, so it
-    /// falls to 0 while nothing changes.
-    /// @return The number of frames.
-    int FramesPerSecond() const;
-    //@}
 
     /// @name Steps of the set-up and the frame
     /// What Create() and RenderFrame do one step at a time, for a form
     /// that calls them itself.
     //@{
-    /// Chooses and sets the frame's pixel format (double-buffered RGBA, 32
-    /// colour bits, 16 depth bits); Create() calls it.
-    /// @param dc The window's device context.
-    /// @return False when no format fits or it cannot be set.
-    bool SetupPixelFormat(HDC dc);
     /// Fits the viewport and projection to the client area, then InitLighting.
-    void SetViewport();
+    void SetViewport() override;
     /// Maximises or restores the window (Enter).
     void ToggleFullScreen();
     /// Draws the three axes from the origin as lines, in the current colour;
@@ -201,39 +172,6 @@ public:
     void ShowCameraInfo();
     //@}
 
-    /// @name Saving a frame and the form's context
-    //@{
-
-    /// Draws a frame and writes it to a picture file as it was drawn, before
-    /// the swap, in the format the path's extension names in any letter
-    /// case: PNG (".png"), BMP (".bmp"), TGA (".tga", run-length encoded) or
-    /// JPEG (".jpg", ".jpeg", ".jpe", quality 95). The file is written
-    /// beside the path under a hidden temporary name no longer than the
-    /// path's own, and renamed over it once it is whole, written, flushed
-    /// and closed, so an existing file stays as it was when the save fails
-    /// (a close that fails among it), and every name and path the system
-    /// takes will do.
-    /// A frame drawn without a request reads nothing back.
-    /// @param path the file to write, in UTF-8 (on Windows a name that is
-    ///        not UTF-8 is refused; on Linux a name is the bytes the system
-    ///        takes); an extension other than those is refused
-    /// @param reason when not null, receives why the frame was not saved,
-    ///        in English
-    /// @return false when no frame could be read (no context, a client
-    ///         area without size), the extension names no format written
-    ///         here, or the file could not be written in full; also when
-    ///         called while a frame is being drawn (from DrawScene or
-    ///         DrawOverlay), whose picture is not done yet
-    bool SaveFrame(const std::string& path, std::string* reason = nullptr);
-
-    /// Makes this form's context the one GL calls go to, when another form's
-    /// is current; with a single form it finds its own current and does
-    /// nothing. Every entry point of the framework that calls GL runs it
-    /// first; a derived form runs it before GL work of its own outside the
-    /// framework's hooks (textures made or deleted on its own events).
-    void MakeOwnContextCurrent() const;
-    //@}
-
     /// @name Settings
     /// The background, the ambient light, vsync and fog.
     //@{
@@ -253,33 +191,21 @@ public:
     ///         the form's own fog, as the scene was drawn with it or as
     ///         SetMgla set it since.
     bool Mgla() const;
-    /// @return True when each swap waits for the vertical blank.
-    bool VSync() const { return FVSync; }
-    /// Makes each swap wait for the vertical blank (swap interval 1), or
-    /// not (0, the default: frames are drawn inside the message handlers,
-    /// and a swap that waits holds the next message back). With it on,
-    /// pointer moves that come while a swap waits are merged into one, so
-    /// a fast drag still follows the pointer, and the rotation timer still
-    /// ticks. Where the driver has no swap control it has no effect
-    /// (GetSwapInterval on DeviceContext tells).
-    /// @param on True to wait for the vertical blank.
-    void SetVSync(bool on);
     /// Switches GL fog (white, linear, 0 to 100) and draws a frame at once.
     /// @param fog True to switch it on.
     void SetMgla(bool fog);
     //@}
 
-    /// @name The window's handles
-    //@{
-    /// The window's device context, from Create() on.
-    HDC DeviceContext = nullptr;
-    /// The form's GL context, current from Create() to the destructor.
-    HGLRC RenderingContext = nullptr;
-    //@}
+    /// The Parts' request, which the demo and its pictures are drawn with:
+    /// double-buffered RGBA, 32 colour bits as a pixel format descriptor
+    /// counts them, 16 depth bits, the compatibility context. A form of its
+    /// own overrides it for samples, stencil bits or sRGB; the frame needs
+    /// the compatibility profile.
+    /// @return The request.
+    TGlRequest GlRequest() const override;
 
 private:
     TColor FKolorTla = 0;
-    bool FVSync = false;
 
 public:
     /// @name Camera
@@ -333,31 +259,19 @@ public:
     bool ShowAxes = false;
     //@}
 
+protected:
+    /// Enter (maximise, restore), F1 (ShowAbout), the maximise and restore
+    /// commands, and the mouse while ObslugaMyszy is set.
+    /// @param message The message of the window.
+    void HandleMessage(TMessage& message) override;
+
 private:
-    // Set once the context has been made current in Create: a context that
-    // never was is not tried again frame after frame.
-    bool contextMadeCurrent_ = false;
-    // The largest viewport the context draws, width and height; 0: none known.
-    int viewportLimit_[2] = {0, 0};
-    // Where RenderFrame puts the picture of its frame, when SaveFrame asks.
-    FrameImage* frameGrab_ = nullptr;
-    // RenderFrame is drawing a frame: DrawScene or DrawOverlay runs.
-    bool drawingFrame_ = false;
     // The form's own state while DrawOverlay runs, null otherwise.
     OverlayPass* overlay_ = nullptr;
-    // A key press or a wheel step is being handled.
-    bool handlingInput_ = false;
-    // A frame left to a paint that has not come yet.
-    bool framePosted_ = false;
     // The built-in font's texture in this form's context, made on first use.
     GLuint glyphTexture_ = 0;
-    std::unique_ptr<FrameTiming> frameTiming_;
 
-    bool FrameCanWait() const;
-
-    void LimitClientSizeToContext();
-    bool SaveFrameOrExplain(const std::string& path, std::string& reason);
-    void GrabRequestedFrame();
+    void DrawFrame() override;
     void DrawOverlayInPixels();
     void ApplyOverlayRequests(const OverlayPass& pass);
     static void SwitchFog(bool fog);

@@ -1,6 +1,5 @@
 #include "Color.h"
 #include "FrameRecovery.h"
-#include "FrameTiming.h"
 #include "Orvex.h"
 #include "OverlayPass.h"
 #include "ScopedValue.h"
@@ -9,32 +8,8 @@
 
 namespace orvex {
 
-// A frame asked for by input with more input behind it, or with a paint
-// already asked for, comes with that paint. A frame SaveFrame reads back
-// is drawn now.
-bool TOrvex::FrameCanWait() const
+void TOrvex::DrawFrame()
 {
-    return handlingInput_ && !frameGrab_ && (framePosted_ || Application.InputWaiting());
-}
-
-void TOrvex::RenderFrame()
-{
-    // Before the size is asked for: under a flood of input that would be
-    // a round trip to the window system for each key. A frame asked for
-    // while one is being drawn (a setter called from the scene or the
-    // overlay) is drawn after it.
-    if (drawingFrame_ || FrameCanWait()) {
-        framePosted_ = true;
-        Invalidate();
-        return;
-    }
-    // A surface larger than the context can draw is not touched: the size
-    // is being taken back, and its own WM_SIZE draws the next frame.
-    if (!ClientSizeWithinLimit())
-        return;
-    const FrameClock::time_point start = FrameClockNow();
-    const ScopedValue<bool> drawing(drawingFrame_, true);
-    MakeOwnContextCurrent();
     const GlColor background = ToGlColor(FKolorTla);
     glClearColor(background.red, background.green, background.blue, 0.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -67,11 +42,8 @@ void TOrvex::RenderFrame()
         DrawAxes(1.0f);
     }
     DrawOverlayInPixels();
-    glFlush();
-    GrabRequestedFrame();
-    SwapBuffers(DeviceContext);
-    frameTiming_->FrameDone(start, FrameClockNow());
 }
+
 
 void TOrvex::InitLighting()
 {

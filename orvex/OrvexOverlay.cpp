@@ -1,6 +1,5 @@
 #include "BuiltInFont.h"
 #include "FrameRecovery.h"
-#include "FrameTiming.h"
 #include "Orvex.h"
 #include "OverlayPass.h"
 #include "PixelOverlay.h"
@@ -87,12 +86,5 @@ void TOrvex::DeleteGlyphTexture()
     glDeleteTextures(1, &glyphTexture_);
     glyphTexture_ = 0;
 }
-
-double TOrvex::FrameTime() const
-{
-    return std::chrono::duration<double, std::milli>(frameTiming_->LastFrame()).count();
-}
-
-int TOrvex::FramesPerSecond() const { return frameTiming_->FramesInSecondBefore(FrameClockNow()); }
 
 }  // namespace orvex

@@ -19,6 +19,34 @@ bool Supported(const TPixelFormat& request)
            request.layer == TPixelFormat::Layer::Main && request.auxBuffers == 0;
 }
 
+// What every window system can be asked for: bit counts a format can
+// hold, a sample count of the usual steps, a GL version that exists.
+bool Supported(const TGlRequest& request)
+{
+    const int samples = request.Samples;
+    const bool sampleStep = samples == 0 || samples == 2 || samples == 4 || samples == 8 || samples == 16;
+    const int bits[] = {request.ColorBits, request.AlphaBits, request.DepthBits, request.StencilBits,
+                        request.AccumBits};
+    for (int count : bits)
+        if (count < 0 || count > 64)
+            return false;
+    return sampleStep && request.MajorVersion >= 1 && request.MinorVersion >= 0 && request.MinorVersion <= 9;
+}
+
+// The descriptor's request in the request's terms: the same bits, no
+// samples, no sRGB, the legacy context.
+TGlRequest RequestOf(const TPixelFormat& format)
+{
+    TGlRequest request;
+    request.ColorBits = format.colorBits;
+    request.AlphaBits = format.alphaBits;
+    request.DepthBits = format.depthBits;
+    request.StencilBits = format.stencilBits;
+    request.AccumBits = format.accumBits;
+    request.DoubleBuffer = (format.flags & TPixelFormat::DoubleBuffer) != 0;
+    return request;
+}
+
 bool HasWindow(HDC dc) { return dc && dc->window->native; }
 
 // The driver is asked; what it answers is traced with the request.
@@ -50,10 +78,22 @@ int ChoosePixelFormat(HDC dc, const TPixelFormat& request)
 {
     if (GlFaults().choosePixelFormat || !HasWindow(dc) || !Supported(request))
         return 0;
+    return ChooseNativePixelFormat(dc->window, RequestOf(request));
+}
+
+int ChoosePixelFormat(HDC dc, const TGlRequest& request)
+{
+    if (GlFaults().choosePixelFormat || !HasWindow(dc) || !Supported(request))
+        return 0;
     return ChooseNativePixelFormat(dc->window, request);
 }
 
 bool SetPixelFormat(HDC dc, int index, const TPixelFormat& request)
+{
+    return SetPixelFormat(dc, index, RequestOf(request));
+}
+
+bool SetPixelFormat(HDC dc, int index, const TGlRequest& request)
 {
     if (GlFaults().setPixelFormat || !HasWindow(dc) || index <= 0 || dc->window->pixelFormatSet)
         return false;
@@ -63,12 +103,16 @@ bool SetPixelFormat(HDC dc, int index, const TPixelFormat& request)
     return true;
 }
 
-HGLRC CreateContext(HDC dc)
+HGLRC CreateContext(HDC dc) { return CreateContext(dc, TGlRequest{}); }
+
+HGLRC CreateContext(HDC dc, const TGlRequest& request)
 {
-    if (GlFaults().createContext || !HasWindow(dc) || !dc->window->pixelFormatSet)
+    if (GlFaults().createContext || !HasWindow(dc) || !dc->window->pixelFormatSet || !Supported(request))
         return nullptr;
-    return CreateNativeContext(dc->window);
+    return CreateNativeContext(dc->window, request);
 }
+
+void* GetGlProcAddress(const char* name) { return name ? NativeGlProcAddress(name) : nullptr; }
 
 bool MakeCurrent(HDC dc, HGLRC context)
 {

@@ -4,6 +4,8 @@
 /// TOrvex does all of it; a form of its own rarely needs these.
 #pragma once
 
+#include "GlRequest.h"
+
 #include <cstdint>
 
 #pragma GCC visibility push(default)  // the interface of a shared liborvex
@@ -65,6 +67,34 @@ int ChoosePixelFormat(HDC dc, const TPixelFormat& request);
 ///         wrong index, a format set already, or a window system that
 ///         refuses OpenGL.
 bool SetPixelFormat(HDC dc, int index, const TPixelFormat& request);
+
+/// Finds a pixel format for a request of WGL's ARB attributes
+/// (wglChoosePixelFormatARB). A wish that no format meets falls back to
+/// the nearest weaker one. The format has no samples: the frame gets
+/// them from a framebuffer object (TGlForm).
+/// @param dc The window's device context.
+/// @param request What the frame needs.
+/// @return A format index for SetPixelFormat, 0 when none fits.
+int ChoosePixelFormat(HDC dc, const TGlRequest& request);
+/// Sets the window's pixel format chosen for a request.
+/// @param dc The window's device context.
+/// @param index The index ChoosePixelFormat gave for the request.
+/// @param request The request it was chosen for.
+/// @return As SetPixelFormat above.
+bool SetPixelFormat(HDC dc, int index, const TGlRequest& request);
+/// Creates a context of the version, profile and flags asked for
+/// (wglCreateContextAttribsARB); a wish the driver refuses gets the
+/// nearest context it gives (without the debug flag, then of the
+/// driver's own version). It does not become current.
+/// @param dc The window's device context, its pixel format set for the
+///        request.
+/// @param request What the context needs.
+/// @return The new context, null when none could be made.
+HGLRC CreateContext(HDC dc, const TGlRequest& request);
+/// What the current context and the framebuffer it draws into now got,
+/// read back from GL.
+/// @return All zero without a current context.
+TGlContextInfo CurrentGlContextInfo();
 
 /// Creates an OpenGL rendering context for the window. It does not become
 /// current: the context this thread draws with stays as it was.

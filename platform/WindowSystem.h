@@ -236,12 +236,18 @@ bool ShowNativeBox(const DialogRecord& record);
 
 // A format index for the request on the window, 0 when none fits; the
 // shared code has checked that the request is one Orvex supports.
-int ChooseNativePixelFormat(HWND window, const TPixelFormat& request);
+// A wish falls back to the nearest weaker format. The format has no
+// samples: the frame gets them from a framebuffer object.
+int ChooseNativePixelFormat(HWND window, const TGlRequest& request);
 // Gives the window the chosen format, once.
-bool SetNativePixelFormat(HWND window, int index, const TPixelFormat& request);
-// A context for the window, not made current: the thread's current context
-// stays what it was. Null on failure.
-HGLRC CreateNativeContext(HWND window);
+bool SetNativePixelFormat(HWND window, int index, const TGlRequest& request);
+// A context of the request's version, profile and flags for the window,
+// not made current: the thread's current context stays what it was. A
+// wish the driver refuses gets the nearest context it gives. Null on
+// failure.
+HGLRC CreateNativeContext(HWND window, const TGlRequest& request);
+// A GL function of the driver; null when it has none.
+void* NativeGlProcAddress(const char* name);
 // Makes the context current for the window, swaps not waiting for the
 // vertical blank (the shared code then sets the window's swapInterval).
 // On failure no context is current.

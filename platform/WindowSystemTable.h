@@ -58,10 +58,11 @@ struct NativeWindow {
     F(bool, EndRequested, (), ())                                                                 \
     F(bool, BoxClosedByEndRequest, (), ())                                                        \
     F(bool, ShowNativeBox, (const DialogRecord& record), (record))                                \
-    F(int, ChooseNativePixelFormat, (HWND window, const TPixelFormat& request), (window, request)) \
-    F(bool, SetNativePixelFormat, (HWND window, int index, const TPixelFormat& request),          \
+    F(int, ChooseNativePixelFormat, (HWND window, const TGlRequest& request), (window, request)) \
+    F(bool, SetNativePixelFormat, (HWND window, int index, const TGlRequest& request),           \
       (window, index, request))                                                                   \
-    F(HGLRC, CreateNativeContext, (HWND window), (window))                                        \
+    F(HGLRC, CreateNativeContext, (HWND window, const TGlRequest& request), (window, request))    \
+    F(void*, NativeGlProcAddress, (const char* name), (name))                                     \
     F(bool, MakeNativeContextCurrent, (HWND window, HGLRC context), (window, context))            \
     F(bool, ReleaseNativeContext, (), ())                                                         \
     F(void, DeleteNativeContext, (HGLRC context), (context))                                      \

@@ -3,8 +3,10 @@
 // Mesa's pbuffers draw into a back buffer, so the form's GL code, its
 // glReadBuffer(GL_BACK) and glReadPixels included, runs as on a window.
 #include "Display.h"
+#include "GlContextAttempts.h"
 #include "NativeWindow.h"
 
+#include <EGL/eglext.h>
 #include <GL/gl.h>
 
 #include <vector>
@@ -26,14 +28,15 @@ EGLint Attribute(EGLConfig config, EGLint name)
 
 // Every pbuffer config for desktop GL that has at least what the request
 // asks for, in EGL's order.
-std::vector<EGLConfig> MatchingConfigs(const TPixelFormat& request)
+std::vector<EGLConfig> MatchingConfigs(const TGlRequest& request)
 {
-    const EGLint channel = ChannelBits(request.colorBits);
+    const EGLint channel = ChannelBits(request.ColorBits);
     const EGLint wanted[] = {EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RENDERABLE_TYPE, EGL_OPENGL_BIT,
                              EGL_COLOR_BUFFER_TYPE, EGL_RGB_BUFFER, EGL_RED_SIZE, channel,
                              EGL_GREEN_SIZE, channel, EGL_BLUE_SIZE, channel,
-                             EGL_ALPHA_SIZE, request.alphaBits, EGL_DEPTH_SIZE, request.depthBits,
-                             EGL_STENCIL_SIZE, request.stencilBits, EGL_NONE};
+                             EGL_ALPHA_SIZE, request.AlphaBits, EGL_DEPTH_SIZE, request.DepthBits,
+                             EGL_STENCIL_SIZE, request.StencilBits, EGL_SAMPLE_BUFFERS, 0,
+                             EGL_SAMPLES, 0, EGL_NONE};
     EGLint count = 0;
     if (!eglChooseConfig(TheDisplay(), wanted, nullptr, 0, &count) || count <= 0)
         return {};
@@ -54,13 +57,13 @@ bool EightBitChannels(EGLConfig config)
 // equals the window's: EGL puts the deepest colour first (10 bits a
 // channel on Mesa) and the fewest depth bits, GLX has 8 bits a channel and
 // gives the most depth bits (32 on Mesa). Ties keep EGL's order, the
-// fewest stencil bits first.
-EGLConfig BestConfig(const TPixelFormat& request)
+// fewest stencil bits first. The config never has samples, as a window's
+// visual has none (sdl/GlContext.cpp): a framebuffer object gives them.
+EGLConfig BestConfig(const TGlRequest& request)
 {
     EGLConfig best = nullptr;
     for (EGLConfig config : MatchingConfigs(request))
-        if (EightBitChannels(config) &&
-            (!best || Attribute(config, EGL_DEPTH_SIZE) > Attribute(best, EGL_DEPTH_SIZE)))
+        if (EightBitChannels(config) && (!best || Attribute(config, EGL_DEPTH_SIZE) > Attribute(best, EGL_DEPTH_SIZE)))
             best = config;
     return best;
 }
@@ -73,41 +76,69 @@ EGLConfig ConfigOfId(EGLint id)
     return eglChooseConfig(TheDisplay(), wanted, &config, 1, &count) && count == 1 ? config : nullptr;
 }
 
-EGLSurface NewSurface(EGLConfig config, PixelSize size)
+// sRGB is the surface's colour space (EGL_KHR_gl_colorspace), not the
+// config's.
+EGLSurface NewSurface(EGLConfig config, PixelSize size, bool srgb)
 {
-    const EGLint attributes[] = {EGL_WIDTH, size.width, EGL_HEIGHT, size.height, EGL_NONE};
+    const EGLint attributes[] = {EGL_WIDTH, size.width, EGL_HEIGHT, size.height, EGL_GL_COLORSPACE_KHR,
+                                 srgb ? EGL_GL_COLORSPACE_SRGB_KHR : EGL_GL_COLORSPACE_LINEAR_KHR, EGL_NONE};
     return eglCreatePbufferSurface(TheDisplay(), config, attributes);
+}
+
+// The context attributes of EGL_KHR_create_context.
+std::vector<EGLint> ContextAttributes(const TGlContextAttempt& attempt)
+{
+    if (attempt.legacy)
+        return {EGL_NONE};
+    std::vector<EGLint> attributes{EGL_CONTEXT_MAJOR_VERSION_KHR, attempt.majorVersion,
+                                   EGL_CONTEXT_MINOR_VERSION_KHR, attempt.minorVersion};
+    if (attempt.profileMask)
+        attributes.insert(attributes.end(), {EGL_CONTEXT_OPENGL_PROFILE_MASK_KHR,
+                                             attempt.core ? EGL_CONTEXT_OPENGL_CORE_PROFILE_BIT_KHR
+                                                          : EGL_CONTEXT_OPENGL_COMPATIBILITY_PROFILE_BIT_KHR});
+    EGLint flags = 0;
+    if (attempt.debug)
+        flags |= EGL_CONTEXT_OPENGL_DEBUG_BIT_KHR;
+    if (attempt.forwardCompatible)
+        flags |= EGL_CONTEXT_OPENGL_FORWARD_COMPATIBLE_BIT_KHR;
+    attributes.insert(attributes.end(), {EGL_CONTEXT_FLAGS_KHR, flags, EGL_NONE});
+    return attributes;
 }
 
 }  // namespace
 
 // EGL has no accumulation buffers: a request for one fits no config.
-int ChooseNativePixelFormat(HWND, const TPixelFormat& request)
+int ChooseNativePixelFormat(HWND, const TGlRequest& request)
 {
-    if (request.accumBits > 0)
+    if (request.AccumBits > 0)
         return 0;
     EGLConfig config = BestConfig(request);
     return config ? Attribute(config, EGL_CONFIG_ID) : 0;
 }
 
-bool SetNativePixelFormat(HWND window, int index, const TPixelFormat&)
+// A wish for sRGB that the surface refuses goes on without it.
+bool SetNativePixelFormat(HWND window, int index, const TGlRequest& request)
 {
     NativeWindow& native = *Native(window);
     EGLConfig config = ConfigOfId(index);
     if (!config)
         return false;
-    EGLSurface surface = NewSurface(config, native.client);
+    bool srgb = request.SRGB;
+    EGLSurface surface = NewSurface(config, native.client, srgb);
+    if (surface == EGL_NO_SURFACE && srgb && !request.Required)
+        surface = NewSurface(config, native.client, srgb = false);
     if (surface == EGL_NO_SURFACE)
         return false;
     native.config = config;
     native.surface = surface;
+    native.srgb = srgb;
     return true;
 }
 
 bool ResizeSurface(HWND window, PixelSize size)
 {
     NativeWindow& native = *Native(window);
-    EGLSurface surface = NewSurface(native.config, size);
+    EGLSurface surface = NewSurface(native.config, size, native.srgb);
     if (surface == EGL_NO_SURFACE)
         return false;
     // A context drawing to the old surface draws to the new one, as a
@@ -119,11 +150,18 @@ bool ResizeSurface(HWND window, PixelSize size)
     return true;
 }
 
-HGLRC CreateNativeContext(HWND window)
+HGLRC CreateNativeContext(HWND window, const TGlRequest& request)
 {
-    EGLContext context = eglCreateContext(TheDisplay(), Native(window)->config, EGL_NO_CONTEXT, nullptr);
-    return context == EGL_NO_CONTEXT ? nullptr : reinterpret_cast<HGLRC>(context);
+    for (const TGlContextAttempt& attempt : GlContextAttempts(request)) {
+        const std::vector<EGLint> attributes = ContextAttributes(attempt);
+        EGLContext context = eglCreateContext(TheDisplay(), Native(window)->config, EGL_NO_CONTEXT, attributes.data());
+        if (context != EGL_NO_CONTEXT)
+            return reinterpret_cast<HGLRC>(context);
+    }
+    return nullptr;
 }
+
+void* NativeGlProcAddress(const char* name) { return reinterpret_cast<void*>(eglGetProcAddress(name)); }
 
 bool MakeNativeContextCurrent(HWND window, HGLRC context)
 {

@@ -23,6 +23,8 @@ struct NativeWindow : orvex::NativeWindow {
     // Set with the pixel format: the window's GL surface, of the client size.
     EGLConfig config = nullptr;
     EGLSurface surface = EGL_NO_SURFACE;
+    // The surface's colour space is sRGB.
+    bool srgb = false;
 };
 
 inline NativeWindow* Native(HWND window) { return static_cast<NativeWindow*>(window->native); }

@@ -1,7 +1,16 @@
-// The GL surface through WGL: the request becomes a pixel format
-// descriptor, Windows chooses the format, each window gets contexts of its
-// own.
+// The GL surface through WGL: a request a legacy format and context meet
+// becomes a pixel format descriptor that Windows chooses by; one for sRGB,
+// a version, a profile or flags goes through wglChoosePixelFormatARB and
+// wglCreateContextAttribsARB, reached through a hidden window's legacy
+// context (WglExtensions.h). Each window
+// gets contexts of its own.
 #include "NativeWindow.h"
+
+#include "GlContextAttempts.h"
+#include "WglExtensions.h"
+
+#include <cstdint>
+#include <vector>
 
 namespace orvex {
 
@@ -9,22 +18,83 @@ namespace {
 
 ::HGLRC WglContext(HGLRC context) { return reinterpret_cast<::HGLRC>(context); }
 
-PIXELFORMATDESCRIPTOR DescriptorOf(const TPixelFormat& request)
+PIXELFORMATDESCRIPTOR DescriptorOf(const TGlRequest& request)
 {
     PIXELFORMATDESCRIPTOR descriptor{};
     descriptor.nSize = sizeof descriptor;
     descriptor.nVersion = 1;
     descriptor.dwFlags = PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL;
-    if (request.flags & TPixelFormat::DoubleBuffer)
+    if (request.DoubleBuffer)
         descriptor.dwFlags |= PFD_DOUBLEBUFFER;
     descriptor.iPixelType = PFD_TYPE_RGBA;
-    descriptor.cColorBits = static_cast<BYTE>(request.colorBits);
-    descriptor.cAlphaBits = static_cast<BYTE>(request.alphaBits);
-    descriptor.cAccumBits = static_cast<BYTE>(request.accumBits);
-    descriptor.cDepthBits = static_cast<BYTE>(request.depthBits);
-    descriptor.cStencilBits = static_cast<BYTE>(request.stencilBits);
+    descriptor.cColorBits = static_cast<BYTE>(request.ColorBits);
+    descriptor.cAlphaBits = static_cast<BYTE>(request.AlphaBits);
+    descriptor.cAccumBits = static_cast<BYTE>(request.AccumBits);
+    descriptor.cDepthBits = static_cast<BYTE>(request.DepthBits);
+    descriptor.cStencilBits = static_cast<BYTE>(request.StencilBits);
     descriptor.iLayerType = PFD_MAIN_PLANE;
     return descriptor;
+}
+
+// wglChoosePixelFormatARB's attributes of the request. The window's
+// format never has samples: wine's WGL gives a format that GL calls
+// multisampled and draws with one sample a pixel, so the frame takes its
+// samples from a framebuffer object, as on Linux.
+std::vector<int> FormatAttributes(const TGlRequest& request, bool srgb)
+{
+    std::vector<int> attributes{WGL_DRAW_TO_WINDOW_ARB, TRUE, WGL_SUPPORT_OPENGL_ARB, TRUE,
+                                WGL_PIXEL_TYPE_ARB, WGL_TYPE_RGBA_ARB, WGL_DOUBLE_BUFFER_ARB,
+                                request.DoubleBuffer ? TRUE : FALSE, WGL_COLOR_BITS_ARB, request.ColorBits,
+                                WGL_ALPHA_BITS_ARB, request.AlphaBits, WGL_DEPTH_BITS_ARB, request.DepthBits,
+                                WGL_STENCIL_BITS_ARB, request.StencilBits, WGL_ACCUM_BITS_ARB, request.AccumBits};
+    if (srgb)
+        attributes.insert(attributes.end(), {WGL_FRAMEBUFFER_SRGB_CAPABLE_ARB, TRUE});
+    attributes.push_back(0);
+    return attributes;
+}
+
+int ChooseByAttributes(::HDC dc, const std::vector<int>& attributes)
+{
+    int index = 0;
+    UINT count = 0;
+    const auto choose = TheWglExtensions().choosePixelFormat;
+    return choose(dc, attributes.data(), nullptr, 1, &index, &count) && count > 0 ? index : 0;
+}
+
+// What only wglChoosePixelFormatARB gives: an sRGB-capable format.
+bool NeedsExtensions(const TGlRequest& request) { return request.SRGB; }
+
+// Only a wish goes on without sRGB.
+int ChooseExtendedFormat(::HDC dc, const TGlRequest& request)
+{
+    const int index = ChooseByAttributes(dc, FormatAttributes(request, true));
+    return index != 0 || request.Required ? index : ChooseByAttributes(dc, FormatAttributes(request, false));
+}
+
+// wglCreateContextAttribsARB's attributes of an attempt.
+std::vector<int> ContextAttributes(const TGlContextAttempt& attempt)
+{
+    std::vector<int> attributes{WGL_CONTEXT_MAJOR_VERSION_ARB, attempt.majorVersion,
+                                WGL_CONTEXT_MINOR_VERSION_ARB, attempt.minorVersion};
+    if (attempt.profileMask)
+        attributes.insert(attributes.end(), {WGL_CONTEXT_PROFILE_MASK_ARB,
+                                             attempt.core ? WGL_CONTEXT_CORE_PROFILE_BIT_ARB
+                                                          : WGL_CONTEXT_COMPATIBILITY_PROFILE_BIT_ARB});
+    int flags = 0;
+    if (attempt.debug)
+        flags |= WGL_CONTEXT_DEBUG_BIT_ARB;
+    if (attempt.forwardCompatible)
+        flags |= WGL_CONTEXT_FORWARD_COMPATIBLE_BIT_ARB;
+    attributes.insert(attributes.end(), {WGL_CONTEXT_FLAGS_ARB, flags, 0});
+    return attributes;
+}
+
+::HGLRC NewContext(::HDC dc, const TGlContextAttempt& attempt)
+{
+    if (attempt.legacy)
+        return wglCreateContext(dc);
+    const auto create = TheWglExtensions().createContextAttribs;
+    return create ? create(dc, nullptr, ContextAttributes(attempt).data()) : nullptr;
 }
 
 // WGL_EXT_swap_control's functions, asked for with a context current, as
@@ -40,20 +110,49 @@ using GetInterval = int(WINAPI*)();
 
 }  // namespace
 
-int ChooseNativePixelFormat(HWND window, const TPixelFormat& request)
+// Without the ARB functions a wish for sRGB gets the legacy format; a
+// requirement, none.
+int ChooseNativePixelFormat(HWND window, const TGlRequest& request)
 {
+    ::HDC dc = window->native->dc;
+    if (NeedsExtensions(request) && TheWglExtensions().choosePixelFormat)
+        return ChooseExtendedFormat(dc, request);
+    if (NeedsExtensions(request) && request.Required)
+        return 0;
     const PIXELFORMATDESCRIPTOR descriptor = DescriptorOf(request);
-    return ::ChoosePixelFormat(window->native->dc, &descriptor);
+    return ::ChoosePixelFormat(dc, &descriptor);
 }
 
-bool SetNativePixelFormat(HWND window, int index, const TPixelFormat& request)
+// SetPixelFormat wants the format's own descriptor, whichever way it was
+// chosen.
+bool SetNativePixelFormat(HWND window, int index, const TGlRequest&)
 {
-    const PIXELFORMATDESCRIPTOR descriptor = DescriptorOf(request);
-    return ::SetPixelFormat(window->native->dc, index, &descriptor) != FALSE;
+    ::HDC dc = window->native->dc;
+    PIXELFORMATDESCRIPTOR descriptor{};
+    if (!DescribePixelFormat(dc, index, sizeof descriptor, &descriptor))
+        return false;
+    return ::SetPixelFormat(dc, index, &descriptor) != FALSE;
 }
 
-// wglCreateContext makes nothing current.
-HGLRC CreateNativeContext(HWND window) { return reinterpret_cast<HGLRC>(wglCreateContext(window->native->dc)); }
+// Neither wglCreateContext nor wglCreateContextAttribsARB makes anything
+// current.
+HGLRC CreateNativeContext(HWND window, const TGlRequest& request)
+{
+    for (const TGlContextAttempt& attempt : GlContextAttempts(request))
+        if (::HGLRC context = NewContext(window->native->dc, attempt))
+            return reinterpret_cast<HGLRC>(context);
+    return nullptr;
+}
+
+// wglGetProcAddress gives what lies past GL 1.1 alone, and answers some
+// drivers' failures with 1, 2, 3 or -1; opengl32 exports the rest.
+void* NativeGlProcAddress(const char* name)
+{
+    const auto address = reinterpret_cast<std::intptr_t>(wglGetProcAddress(name));
+    if (address != 0 && address != 1 && address != 2 && address != 3 && address != -1)
+        return reinterpret_cast<void*>(address);
+    return reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"opengl32.dll"), name));
+}
 
 bool MakeNativeContextCurrent(HWND window, HGLRC context)
 {

@@ -25,7 +25,8 @@ soname_is() { readelf -d "$(library "$1")" | grep -q "(SONAME).*\[$2\]"; }
 for name in orvex orvex_texture orvex_readers; do
     check "lib$name.so.2.x.y carries the SONAME lib$name.so.2" soname_is "$name" "lib$name.so.2"
 done
-check "liborvex exports TOrvex" exports_name orvex 'orvex::TOrvex::RenderFrame()'
+check "liborvex exports TOrvex" exports_name orvex 'orvex::TOrvex::Create()'
+check "liborvex exports TGlForm" exports_name orvex 'orvex::TGlForm::RenderFrame()'
 check "liborvex exports the application object" exports_name orvex 'orvex::Application$'
 check "liborvex_texture exports LoadTexture" exports_name orvex_texture 'orvex::LoadTexture('
 check "liborvex_readers exports DecodePicture" exports_name orvex_readers 'orvex::DecodePicture('

@@ -57,15 +57,21 @@ void CaptureBackBuffer()
     frame.width = size.width;
     frame.height = size.height;
     frame.rgb.assign(static_cast<std::size_t>(frame.width) * frame.height * 3, 0);
-    // The program's own packing and read buffer stay as they were.
-    glPushAttrib(GL_PIXEL_MODE_BIT);
-    glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
+    // The program's own packing and read buffer stay as they were; kept
+    // one value at a time, for a core profile has no attribute stacks.
+    GLint readBuffer = GL_BACK;
+    GLint alignment = 4;
+    GLint rowLength = 0;
+    glGetIntegerv(GL_READ_BUFFER, &readBuffer);
+    glGetIntegerv(GL_PACK_ALIGNMENT, &alignment);
+    glGetIntegerv(GL_PACK_ROW_LENGTH, &rowLength);
     glReadBuffer(GL_BACK);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glPixelStorei(GL_PACK_ROW_LENGTH, 0);
     glReadPixels(0, 0, frame.width, frame.height, GL_RGB, GL_UNSIGNED_BYTE, frame.rgb.data());
-    glPopClientAttrib();
-    glPopAttrib();
+    glPixelStorei(GL_PACK_ROW_LENGTH, rowLength);
+    glPixelStorei(GL_PACK_ALIGNMENT, alignment);
+    glReadBuffer(static_cast<GLenum>(readBuffer));
     ++frame.count;
 }
 

@@ -1,7 +1,9 @@
-#include "Orvex.h"
 #include "FrameFile.h"
+#include "GlForm.h"
+#include "OpenGl.h"
 #include "ScopedValue.h"
 
+#include <array>
 #include <cstddef>
 #include <vector>
 
@@ -24,27 +26,51 @@ void FlipToRgb(const std::vector<std::uint8_t>& rgba, FrameImage& image)
     }
 }
 
+// The packing the read sets, kept and put back one value at a time: a
+// core profile has no attribute stacks.
+class SavedPacking {
+public:
+    SavedPacking()
+    {
+        for (std::size_t i = 0; i < kNames.size(); ++i)
+            glGetIntegerv(kNames[i], &values_[i]);
+    }
+    ~SavedPacking()
+    {
+        for (std::size_t i = 0; i < kNames.size() - 1; ++i)
+            glPixelStorei(kNames[i], values_[i]);
+        glReadBuffer(static_cast<GLenum>(values_.back()));
+    }
+    SavedPacking(const SavedPacking&) = delete;
+    SavedPacking& operator=(const SavedPacking&) = delete;
+
+private:
+    // The read buffer last.
+    static constexpr std::array<GLenum, 5> kNames{GL_PACK_ALIGNMENT, GL_PACK_ROW_LENGTH, GL_PACK_SKIP_ROWS,
+                                                  GL_PACK_SKIP_PIXELS, GL_READ_BUFFER};
+    std::array<GLint, 5> values_{};
+};
+
 // The packing is set so that the rows fill the buffer exactly, whatever
 // the program set; its own packing and read buffer are put back.
 void ReadBackBuffer(FrameImage& image)
 {
     std::vector<std::uint8_t> rgba(static_cast<std::size_t>(image.width) * image.height * 4);
-    glPushAttrib(GL_PIXEL_MODE_BIT);
-    glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
-    glPixelStorei(GL_PACK_ALIGNMENT, 4);
-    glPixelStorei(GL_PACK_ROW_LENGTH, 0);
-    glPixelStorei(GL_PACK_SKIP_ROWS, 0);
-    glPixelStorei(GL_PACK_SKIP_PIXELS, 0);
-    glReadBuffer(GL_BACK);
-    glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-    glPopClientAttrib();
-    glPopAttrib();
+    {
+        const SavedPacking saved;
+        glPixelStorei(GL_PACK_ALIGNMENT, 4);
+        glPixelStorei(GL_PACK_ROW_LENGTH, 0);
+        glPixelStorei(GL_PACK_SKIP_ROWS, 0);
+        glPixelStorei(GL_PACK_SKIP_PIXELS, 0);
+        glReadBuffer(GL_BACK);
+        glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    }
     FlipToRgb(rgba, image);
 }
 
 }  // namespace
 
-bool TOrvex::SaveFrame(const std::string& path, std::string* reason)
+bool TGlForm::SaveFrame(const std::string& path, std::string* reason)
 {
     std::string failure;
     const bool saved = SaveFrameOrExplain(path, failure);
@@ -53,7 +79,7 @@ bool TOrvex::SaveFrame(const std::string& path, std::string* reason)
     return saved;
 }
 
-bool TOrvex::SaveFrameOrExplain(const std::string& path, std::string& reason)
+bool TGlForm::SaveFrameOrExplain(const std::string& path, std::string& reason)
 {
     if (!contextMadeCurrent_) {
         reason = "no OpenGL context: there is no frame to save";
@@ -81,7 +107,7 @@ bool TOrvex::SaveFrameOrExplain(const std::string& path, std::string& reason)
 
 // Runs between the frame's last drawing and its swap, which may leave the
 // back buffer undefined.
-void TOrvex::GrabRequestedFrame()
+void TGlForm::GrabRequestedFrame()
 {
     if (!frameGrab_ || !IsCurrent(RenderingContext))
         return;
