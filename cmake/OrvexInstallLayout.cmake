@@ -16,7 +16,10 @@ include(GNUInstallDirs)
 # the classes they derive from (TForm, TOrvex) or a signature.
 # 1.2 added members to both classes, so a program built against 1.1's
 # liborvex.so.1 must be built again; 1.2's libraries are liborvex*.so.2.
-set(ORVEX_SOVERSION 2)
+# 1.3 puts TGlForm under TOrvex and adds members to TForm (the cursor's
+# mode, the raw motion's handler, the window's geometry), so its libraries
+# are liborvex*.so.3.
+set(ORVEX_SOVERSION 3)
 
 option(ORVEX_DEBIAN_LAYOUT "Install each Debian package's documents in share/doc/PACKAGE, with its copyright" OFF)
 

@@ -37,22 +37,22 @@ check "every binary has the hardening flags" sh -c "! grep -q ' hardening-' '$wo
 package_of() { ls "$work"/orvex/packages/"$1"_*.deb; }
 depends_names() { dpkg-deb -f "$(package_of "$1")" Depends | grep -- "$2" >/dev/null; }
 for needed in libc6 libsdl2 libjpeg libpng libx11 libglu; do
-    check "liborvex2 depends on $needed" depends_names liborvex2 "$needed"
+    check "liborvex3 depends on $needed" depends_names liborvex3 "$needed"
 done
-check "orvex-demo depends on liborvex2" depends_names orvex-demo 'liborvex2 (>= 1\.3\.0)'
-check "liborvex-dev depends on liborvex2 of its own version" depends_names liborvex-dev 'liborvex2 (= 1\.3\.0)'
-check "liborvex2 depends not on itself" sh -c "! dpkg-deb -f '$(package_of liborvex2)' Depends | grep liborvex"
+check "orvex-demo depends on liborvex3" depends_names orvex-demo 'liborvex3 (>= 1\.3\.0)'
+check "liborvex-dev depends on liborvex3 of its own version" depends_names liborvex-dev 'liborvex3 (= 1\.3\.0)'
+check "liborvex3 depends not on itself" sh -c "! dpkg-deb -f '$(package_of liborvex3)' Depends | grep liborvex"
 
 for package in "${packages[@]}"; do
     dpkg-deb -c "$package" >"${package%.deb}.list"
 done
 holds() { grep -q " \./$2\( \|$\)" "$(package_of "$1" | sed 's/\.deb$/.list/')"; }
 lib=usr/lib/x86_64-linux-gnu
-for file in "$lib/liborvex.so.2" "$lib/liborvex_texture.so.2" "$lib/liborvex_readers.so.2" \
-            usr/share/doc/liborvex2/copyright usr/share/doc/liborvex2/changelog.gz; do
-    check "liborvex2 holds /$file" holds liborvex2 "$file"
+for file in "$lib/liborvex.so.3" "$lib/liborvex_texture.so.3" "$lib/liborvex_readers.so.3" \
+            usr/share/doc/liborvex3/copyright usr/share/doc/liborvex3/changelog.gz; do
+    check "liborvex3 holds /$file" holds liborvex3 "$file"
 done
-check "liborvex2 holds no link for building" sh -c "! grep -q '\.so -> ' '$work'/orvex/packages/liborvex2_*.list"
+check "liborvex3 holds no link for building" sh -c "! grep -q '\.so -> ' '$work'/orvex/packages/liborvex3_*.list"
 for file in usr/include/orvex/Orvex.h usr/include/orvex/OrvexVersion.h "$lib/liborvex.so" \
             "$lib/cmake/Orvex/OrvexConfig.cmake" "$lib/pkgconfig/orvex.pc" usr/share/doc/liborvex-dev/copyright \
             usr/share/doc/liborvex-dev/README.md usr/share/doc/liborvex-dev/CHANGELOG.md \

@@ -19,7 +19,7 @@ mkdir -p "$work"
 
 source "$(dirname "${BASH_SOURCE[0]}")/../support/check.sh"
 runpath_is_origin() { readelf -d "$work/prefix/lib/$1" | grep -q '(RUNPATH).*\[\$ORIGIN\]'; }
-for library in liborvex.so.2 liborvex_texture.so.2 liborvex_readers.so.2; do
+for library in liborvex.so.3 liborvex_texture.so.3 liborvex_readers.so.3; do
     check "the installed $library has the RUNPATH \$ORIGIN" runpath_is_origin "$library"
 done
 [ "$failures" -eq 0 ]

@@ -16,14 +16,14 @@ shared=OFF
 [ "$kind" = shared ] || exit 0
 
 source "$(dirname "${BASH_SOURCE[0]}")/../support/check.sh"
-library() { find "$work" -name "lib$1.so.2.*.*" -print -quit; }
+library() { find "$work" -name "lib$1.so.3.*.*" -print -quit; }
 exports() { nm -D --defined-only -C "$(library "$1")"; }
 exports_name() { exports "$1" | grep -- "$2" >/dev/null; }
 hides_name() { ! exports_name "$1" "$2"; }
 soname_is() { readelf -d "$(library "$1")" | grep -q "(SONAME).*\[$2\]"; }
 
 for name in orvex orvex_texture orvex_readers; do
-    check "lib$name.so.2.x.y carries the SONAME lib$name.so.2" soname_is "$name" "lib$name.so.2"
+    check "lib$name.so.3.x.y carries the SONAME lib$name.so.3" soname_is "$name" "lib$name.so.3"
 done
 check "liborvex exports TOrvex" exports_name orvex 'orvex::TOrvex::Create()'
 check "liborvex exports TGlForm" exports_name orvex 'orvex::TGlForm::RenderFrame()'
