@@ -1,6 +1,8 @@
 #include "EventTranslation.h"
 
+#include "Cursors.h"
 #include "KeyboardEvents.h"
+#include "Monitors.h"
 #include "NativeWindow.h"
 #include "PixelScale.h"
 
@@ -71,6 +73,12 @@ void DispatchWindowEvent(HWND window, const SDL_WindowEvent& event)
     case SDL_WINDOWEVENT_FOCUS_GAINED:
     case SDL_WINDOWEVENT_FOCUS_LOST:
         DispatchFocus(window, event.event == SDL_WINDOWEVENT_FOCUS_GAINED);
+        break;
+    case SDL_WINDOWEVENT_ENTER:
+        ShowCursorOf(window);
+        break;
+    case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+        TellScaleChange(window, event.data1);
         break;
     default:
         break;
