@@ -58,8 +58,15 @@ void PlaceClient(SDL_Window* sdl, const SDL_Rect& client)
     SDL_SetWindowPosition(sdl, client.x, client.y);
 }
 
+// SDL writes _MOTIF_WM_HINTS only when the atom exists already, which on
+// a server where no window manager has run it does not: made here, the
+// frame asked for is on the window for a manager that starts later.
 void ApplyBorderStyle(SDL_Window* sdl, TFormBorderStyle style)
 {
+    if (Display* display = X11Of(sdl).display) {
+        DisplayWork interning;
+        XInternAtom(display, "_MOTIF_WM_HINTS", False);
+    }
     SDL_SetWindowBordered(sdl, style == TFormBorderStyle::bsNone ? SDL_FALSE : SDL_TRUE);
     SDL_SetWindowResizable(sdl, style == TFormBorderStyle::bsSizeable ? SDL_TRUE : SDL_FALSE);
 }

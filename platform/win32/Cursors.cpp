@@ -10,31 +10,31 @@ namespace {
 // Windows' shared cursors, which are never freed.
 HCURSOR SystemCursor(TCursor cursor)
 {
-    LPCWSTR name = IDC_ARROW;
+    LPCWSTR name = reinterpret_cast<LPCWSTR>(IDC_ARROW);
     switch (cursor) {
     case crCross:
-        name = IDC_CROSS;
+        name = reinterpret_cast<LPCWSTR>(IDC_CROSS);
         break;
     case crIBeam:
-        name = IDC_IBEAM;
+        name = reinterpret_cast<LPCWSTR>(IDC_IBEAM);
         break;
     case crSizeNESW:
-        name = IDC_SIZENESW;
+        name = reinterpret_cast<LPCWSTR>(IDC_SIZENESW);
         break;
     case crSizeNS:
-        name = IDC_SIZENS;
+        name = reinterpret_cast<LPCWSTR>(IDC_SIZENS);
         break;
     case crSizeNWSE:
-        name = IDC_SIZENWSE;
+        name = reinterpret_cast<LPCWSTR>(IDC_SIZENWSE);
         break;
     case crSizeWE:
-        name = IDC_SIZEWE;
+        name = reinterpret_cast<LPCWSTR>(IDC_SIZEWE);
         break;
     case crNo:
-        name = IDC_NO;
+        name = reinterpret_cast<LPCWSTR>(IDC_NO);
         break;
     case crHandPoint:
-        name = IDC_HAND;
+        name = reinterpret_cast<LPCWSTR>(IDC_HAND);
         break;
     case crNone:
         return nullptr;

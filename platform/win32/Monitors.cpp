@@ -26,7 +26,7 @@ double ScaleOf(HMONITOR monitor)
     UINT y = 0;
     if (getDpi && getDpi(monitor, kEffectiveDpi, &x, &y) == S_OK && x > 0)
         return x / kBaseDpi;
-    HDC screen = GetDC(nullptr);
+    ::HDC screen = ::GetDC(nullptr);
     const int dpi = GetDeviceCaps(screen, LOGPIXELSX);
     ReleaseDC(nullptr, screen);
     return dpi > 0 ? dpi / kBaseDpi : 1.0;
@@ -59,7 +59,7 @@ TMonitor MonitorOf(HMONITOR handle, int index)
     return monitor;
 }
 
-BOOL CALLBACK Collect(HMONITOR handle, HDC, LPRECT, ::LPARAM data)
+BOOL CALLBACK Collect(HMONITOR handle, ::HDC, LPRECT, ::LPARAM data)
 {
     reinterpret_cast<std::vector<HMONITOR>*>(data)->push_back(handle);
     return TRUE;

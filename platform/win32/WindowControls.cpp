@@ -7,6 +7,15 @@
 
 #include <algorithm>
 
+namespace {
+
+// Windows' macros cast to HWND, which in namespace orvex is the form's
+// handle.
+const ::HWND kTopmost = HWND_TOPMOST;
+const ::HWND kNotTopmost = HWND_NOTOPMOST;
+
+}  // namespace
+
 namespace orvex {
 
 namespace {
@@ -100,7 +109,7 @@ void SetNativeMinimumClientSize(HWND window, int width, int height)
 
 void SetNativeAlwaysOnTop(HWND window, bool on)
 {
-    SetWindowPos(window->native->hwnd, on ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
+    SetWindowPos(window->native->hwnd, on ? kTopmost : kNotTopmost, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 

@@ -21,7 +21,7 @@ HBITMAP ColourBitmap(int width, int height, const std::uint32_t* pixels)
     header.bV5BlueMask = 0x000000FF;
     header.bV5AlphaMask = 0xFF000000;
     void* bits = nullptr;
-    HDC screen = GetDC(nullptr);
+    ::HDC screen = ::GetDC(nullptr);
     HBITMAP bitmap = CreateDIBSection(screen, reinterpret_cast<BITMAPINFO*>(&header), DIB_RGB_COLORS, &bits, nullptr, 0);
     ReleaseDC(nullptr, screen);
     if (!bitmap)
