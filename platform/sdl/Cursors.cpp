@@ -16,6 +16,14 @@ std::map<int, SDL_Cursor*>& Made()
     return cursors;
 }
 
+// SDL's pointer is one for the whole program: until a form asks for a
+// shape of its own it is left to what else sets it (an ImGui back-end).
+bool& ShapeShownByUs()
+{
+    static bool shown = false;
+    return shown;
+}
+
 // SDL's own default for crDefault, so that a form that never sets a shape
 // shows what it always has.
 SDL_SystemCursor SystemShape(TCursor cursor)
@@ -57,6 +65,9 @@ SDL_Cursor* CursorFor(TCursor cursor)
 void ShowCursorOf(HWND window)
 {
     const TCursor cursor = window->controls.cursor;
+    if (cursor == crDefault && !ShapeShownByUs())
+        return;
+    ShapeShownByUs() = cursor != crDefault;
     if (cursor == crNone) {
         SDL_ShowCursor(SDL_DISABLE);
         return;
@@ -71,6 +82,7 @@ void ForgetCursors()
         if (cursor)
             SDL_FreeCursor(cursor);
     Made().clear();
+    ShapeShownByUs() = false;
 }
 
 void SetNativeCursor(HWND window, TCursor)

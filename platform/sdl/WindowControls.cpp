@@ -82,18 +82,7 @@ void MarkAboveByHand(SDL_Window* sdl, bool on)
     DisplayWork marking;
     const Atom state = XInternAtom(x11.display, "_NET_WM_STATE", False);
     const Atom above = XInternAtom(x11.display, "_NET_WM_STATE_ABOVE", False);
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long remaining = 0;
-    unsigned char* data = nullptr;
-    std::vector<Atom> atoms;
-    if (XGetWindowProperty(x11.display, x11.window, state, 0, 64, False, XA_ATOM, &type, &format, &count, &remaining,
-                           &data) == Success &&
-        data && type == XA_ATOM && format == 32)
-        atoms.assign(reinterpret_cast<Atom*>(data), reinterpret_cast<Atom*>(data) + count);
-    if (data)
-        XFree(data);
+    std::vector<Atom> atoms = AtomList(x11.display, x11.window, state);
     atoms.erase(std::remove(atoms.begin(), atoms.end(), above), atoms.end());
     if (on)
         atoms.push_back(above);
