@@ -4,6 +4,9 @@
 #include "XServer.h"
 
 #include "TestForm.h"
+#include "sdl/NativeWindow.h"
+
+#include <SDL.h>
 
 #include <X11/cursorfont.h>
 
@@ -20,26 +23,17 @@ protected:
         SettleEvents();
         window = x.WindowOf(*form);
         x.MovePointer(window, 30, 30);
-        SettleEvents();
+        // SDL has heard that the pointer is in the window.
+        ASSERT_TRUE(WaitFor([&] { return SDL_GetMouseFocus() == sdl::SdlWindowOf(form->Handle()); }));
     }
 
+    // Shown at once on the form the pointer is in, once SDL's requests
+    // have reached the server.
     XCursorPicture Shown(TCursor cursor)
     {
         form->SetCursor(cursor);
-        XCursorPicture picture;
-        WaitFor([&] {
-            picture = x.CursorShown();
-            return picture == x.CursorShown() && settled(picture);
-        });
-        return picture;
-    }
-
-    // The shape set last is the one shown once a second look agrees, after
-    // the program has done what the set asked.
-    bool settled(const XCursorPicture&)
-    {
-        SettleEvents();
-        return true;
+        x.WindowOf(*form);
+        return x.CursorShown();
     }
 
     XServer x;
@@ -72,8 +66,9 @@ TEST_F(PointerShape, NoneHidesThePointerAndAShapeBringsItBack)
 TEST_F(PointerShape, TheIBeamIsTheCursorFontsTextCursor)
 {
     const XCursorPicture font = x.FontCursorPicture(XC_xterm);
+    form->SetCursor(crIBeam);
     x.MovePointer(window, 30, 30);
-    EXPECT_EQ(Shown(crIBeam), font);
+    EXPECT_TRUE(WaitFor([&] { return x.CursorShown() == font; }));
 }
 
 TEST_F(PointerShape, EachFormShowsItsOwnShape)

@@ -83,6 +83,7 @@ TEST_P(WindowBorderStyle, FrameAndSizingAsAskedTheClientAreaKept)
     form->SetClientSize(220, 150);
     ASSERT_TRUE(WaitFor([&] { return Client().width == 220 && Client().height == 150; }));
     form->SetBorderStyle(c.style);
+    x.WindowOf(*form);
     EXPECT_EQ(form->BorderStyle(), c.style);
     EXPECT_TRUE(WaitFor([&] { return x.MotifDecorations(window) == c.decorations; }))
         << x.MotifDecorations(window);
@@ -122,9 +123,9 @@ TEST_F(WindowControl, FullScreenCoversTheMonitorAndComesBack)
     const XRect monitor{0, 0, screenWidth, screenHeight};
     EXPECT_TRUE(WaitFor([&] { return ClientIs(monitor); })) << Client();
     EXPECT_TRUE(WaitFor([&] { return form->ClientWidth() == screenWidth && form->ClientHeight() == screenHeight; }));
-    EXPECT_EQ(x.MotifDecorations(window), x.WindowManagerRuns() ? 1 : 0);
+    EXPECT_TRUE(WaitFor([&] { return x.MotifDecorations(window) == (x.WindowManagerRuns() ? 1 : 0); }));
     if (x.WindowManagerRuns())
-        EXPECT_TRUE(x.HasState(window, "_NET_WM_STATE_FULLSCREEN"));
+        EXPECT_TRUE(WaitFor([&] { return x.HasState(window, "_NET_WM_STATE_FULLSCREEN"); }));
     // The monitor's mode stays.
     EXPECT_EQ(DisplayWidth(x.display(), DefaultScreen(x.display())), screenWidth);
 
@@ -132,8 +133,8 @@ TEST_F(WindowControl, FullScreenCoversTheMonitorAndComesBack)
     EXPECT_FALSE(form->FullScreenOnMonitor());
     EXPECT_TRUE(WaitFor([&] { return ClientIs(before); })) << Client() << " not " << before;
     EXPECT_TRUE(WaitFor([&] { return x.Outer(window) == XRect{60, 70, 330, 240}; })) << x.Outer(window);
-    EXPECT_FALSE(x.HasState(window, "_NET_WM_STATE_FULLSCREEN"));
-    EXPECT_EQ(x.MotifDecorations(window), 1);
+    EXPECT_TRUE(WaitFor([&] { return !x.HasState(window, "_NET_WM_STATE_FULLSCREEN"); }));
+    EXPECT_TRUE(WaitFor([&] { return x.MotifDecorations(window) == 1; }));
 }
 
 TEST_F(WindowControl, FullScreenKeepsAFrameChosenMeanwhileForTheReturn)
