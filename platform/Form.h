@@ -55,9 +55,10 @@ enum class TCloseAction { caNone, caHide, caMinimize };
 enum class TFormBorderStyle { bsNone, bsSingle, bsSizeable };
 
 /// A standard pointer shape over a form's client area, with VCL's names
-/// and numbers: crDefault is the arrow, crNone hides the pointer.
+/// and numbers: crDefault is the window system's own (the arrow), crNone
+/// hides the pointer.
 enum TCursor : int {
-    crDefault = 0,     ///< The arrow.
+    crDefault = 0,     ///< The window system's own pointer: the arrow on a desktop.
     crNone = -1,       ///< No pointer is shown.
     crCross = -3,      ///< A crosshair.
     crIBeam = -4,      ///< The text cursor.
