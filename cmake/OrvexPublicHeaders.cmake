@@ -17,6 +17,7 @@ set(ORVEX_PUBLIC_HEADERS
   platform/GlSurface.h
   platform/Keyboard.h
   platform/Messages.h
+  platform/Monitor.h
   platform/NativeAccess.h
   platform/OpenGl.h
   platform/Screen.h
@@ -25,6 +26,7 @@ set(ORVEX_PUBLIC_HEADERS
   orvex/Orvex.h
   texture/Teksturowanie.h
   texture/GLTexture.h
+  texture/FormIcon.h
   ${ORVEX_READER_HEADERS}
 )
 if(NOT ORVEX_WITH_PLATFORM)

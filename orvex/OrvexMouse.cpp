@@ -9,19 +9,19 @@ namespace orvex {
 
 namespace {
 
-struct Cursor {
+struct PointerAt {
     int x;
     int y;
 };
 
 // A press takes both words of the position without sign.
-Cursor PressPosition(LPARAM lParam) { return {LoWord(lParam), HiWord(lParam)}; }
+PointerAt PressPosition(LPARAM lParam) { return {LoWord(lParam), HiWord(lParam)}; }
 
 // A move past the left or upper edge comes as a word above the screen's
 // size: that is a negative position.
-Cursor MovePosition(LPARAM lParam)
+PointerAt MovePosition(LPARAM lParam)
 {
-    Cursor cursor{LoWord(lParam), HiWord(lParam)};
+    PointerAt cursor{LoWord(lParam), HiWord(lParam)};
     if (cursor.x > Screen->Width())
         cursor.x -= 65536;
     if (cursor.y > Screen->Height())
@@ -58,7 +58,7 @@ void TOrvex::HandleMouse(const TMessage& message)
     switch (message.Msg) {
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN: {
-        const Cursor at = PressPosition(message.LParam);
+        const PointerAt at = PressPosition(message.LParam);
         MouseDownX = at.x;
         MouseDownY = at.y;
         LastMouseX = at.x;
@@ -69,7 +69,7 @@ void TOrvex::HandleMouse(const TMessage& message)
         break;
     }
     case WM_MOUSEMOVE: {
-        const Cursor at = MovePosition(message.LParam);
+        const PointerAt at = MovePosition(message.LParam);
         const int dx = at.x - MouseDownX;
         const int dy = at.y - MouseDownY;
         if (message.WParam == MK_LBUTTON) {

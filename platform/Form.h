@@ -4,6 +4,7 @@
 
 #include "Component.h"
 #include "Messages.h"
+#include "Monitor.h"
 
 #include <cstdint>
 #include <functional>
@@ -57,6 +58,28 @@ enum class TCursorMode {
     /// window lets it go while it has no focus and takes it again when the
     /// focus comes back.
     cmCaptured,
+};
+
+/// The frame of a form's window, as VCL names it: bsSizeable (the
+/// default: a frame the user sizes), bsSingle (a frame of a fixed size)
+/// or bsNone (no frame and no caption bar, a fixed size). The program may
+/// size a window of any style (SetClientSize, SetBounds).
+enum class TFormBorderStyle { bsNone, bsSingle, bsSizeable };
+
+/// A standard pointer shape over a form's client area, with VCL's names
+/// and numbers: crDefault is the window system's own (the arrow), crNone
+/// hides the pointer.
+enum TCursor : int {
+    crDefault = 0,     ///< The window system's own pointer: the arrow on a desktop.
+    crNone = -1,       ///< No pointer is shown.
+    crCross = -3,      ///< A crosshair.
+    crIBeam = -4,      ///< The text cursor.
+    crSizeNESW = -6,   ///< Sizing, north-east to south-west.
+    crSizeNS = -7,     ///< Sizing, north to south.
+    crSizeNWSE = -8,   ///< Sizing, north-west to south-east.
+    crSizeWE = -9,     ///< Sizing, west to east.
+    crNo = -18,        ///< Not allowed.
+    crHandPoint = -21, ///< A pointing hand, over what may be clicked.
 };
 
 /// The design-time settings a form's window is created from.
@@ -170,6 +193,90 @@ public:
     /// @param width The width in pixels of the drawing surface.
     /// @param height The height in pixels of the drawing surface.
     void SetClientSize(int width, int height);
+
+    /// @name The window from code
+    /// Positions and sizes are in pixels of the drawing surface, as the
+    /// client size is; the outer bounds include the window manager's frame
+    /// where one is drawn (none without a window manager, or borderless).
+    /// Each setter makes the window when it is not made yet. The headless
+    /// window system keeps the geometry (sizes, positions, full screen at
+    /// its screen's size) and ignores what only a screen shows (frame,
+    /// stacking, icon, pointer).
+    //@{
+    /// Moves and sizes the window, frame included, as VCL's SetBounds.
+    /// @param left The outer left edge on the screen.
+    /// @param top The outer top edge on the screen.
+    /// @param width The outer width.
+    /// @param height The outer height.
+    void SetBounds(int left, int top, int width, int height);
+    /// Moves the window, frame included, keeping its size.
+    /// @param left The outer left edge on the screen.
+    /// @param top The outer top edge on the screen.
+    void SetPosition(int left, int top);
+    /// @return The outer left edge as the window system last told it; 0
+    ///         without a window.
+    int Left() const;
+    /// @return The outer top edge; 0 without a window.
+    int Top() const;
+    /// @return The outer width, frame included; 0 without a window.
+    int Width() const;
+    /// @return The outer height, frame included; 0 without a window.
+    int Height() const;
+    /// Gives the window its frame: sizeable, fixed or none. The client
+    /// area keeps its size; in full screen the style is kept for the
+    /// return.
+    /// @param style The frame.
+    void SetBorderStyle(TFormBorderStyle style);
+    /// @return The frame last set; bsSizeable at first.
+    TFormBorderStyle BorderStyle() const;
+    /// Shows the window over the whole monitor it is on, without a frame
+    /// and without changing the monitor's mode, or brings it back to the
+    /// size, place and frame it had. Not TOrvex::FullScreen, which is the
+    /// maximised state that Enter toggles. With an X window manager the
+    /// window takes the manager's full-screen state (_NET_WM_STATE_FULLSCREEN);
+    /// without one it is placed over the monitor.
+    /// @param on True for full screen, false to come back.
+    void SetFullScreenOnMonitor(bool on);
+    /// @return True while the window is full screen on its monitor.
+    bool FullScreenOnMonitor() const;
+    /// The smallest client area the user may size the window to; the
+    /// window grows to it when smaller. LimitClientSize sets the largest.
+    /// @param width The narrowest client area; zero or less: no limit.
+    /// @param height The lowest client area; zero or less: no limit.
+    void SetMinClientSize(int width, int height);
+    /// Keeps the window above the windows that are not (Win32's
+    /// HWND_TOPMOST, X11's _NET_WM_STATE_ABOVE; without an X window
+    /// manager the window is raised and marked so).
+    /// @param on True to keep it above, false to stack it as any other.
+    void SetAlwaysOnTop(bool on);
+    /// @return True while the window is kept above.
+    bool AlwaysOnTop() const;
+    /// Gives the window its icon, as the caption bar and the task bar show
+    /// it. SetFormIcon (<orvex/FormIcon.h>) reads one from a picture file.
+    /// @param width Pixels per row, 1 to kMaxIconSide.
+    /// @param height Rows, 1 to kMaxIconSide.
+    /// @param pixels width × height words, top row first, each holding the
+    ///        bytes red, green, blue, alpha in memory order (as LoadPicture
+    ///        gives them).
+    /// @param reason Receives why the icon was refused.
+    /// @return False, with the reason, when the size is out of range, the
+    ///         window could not be made, or the window system shows no
+    ///         icon (headless).
+    bool SetIconPixels(int width, int height, const std::uint32_t* pixels, std::string& reason);
+    /// The pointer's shape over the client area of this window.
+    /// @param cursor The shape; crNone hides the pointer there.
+    void SetCursor(TCursor cursor);
+    /// @return The shape last set; crDefault at first.
+    TCursor Cursor() const;
+    /// @return The monitor the window is on (the one that holds most of
+    ///         it), as TScreen::Monitors() lists it; the primary one
+    ///         without a window.
+    TMonitor Monitor();
+    //@}
+
+    /// The longest side of an icon, in pixels: an X server takes an icon
+    /// of this side in one request with room to spare.
+    static constexpr int kMaxIconSide = 1024;
 
     /// Shows the window.
     void Show();

@@ -61,6 +61,8 @@
 #undef XBUTTON2
 #pragma push_macro("WM_SIZING")
 #undef WM_SIZING
+#pragma push_macro("WM_DPICHANGED")
+#undef WM_DPICHANGED
 #pragma push_macro("SIZE_RESTORED")
 #undef SIZE_RESTORED
 #pragma push_macro("SIZE_MAXIMIZED")
@@ -263,6 +265,12 @@ constexpr unsigned WM_MBUTTONDOWN = 0x0207;
 constexpr unsigned WM_MBUTTONUP = 0x0208;
 constexpr unsigned WM_MOUSEWHEEL = 0x020A;
 constexpr unsigned WM_SIZING = 0x0214;
+/// The content scale of the window's monitor changed: WParam holds the new
+/// dots an inch in both words (96 at scale 1). The window has already
+/// taken its size for the new scale when it comes (LParam 0). On Windows
+/// when the window moves to a monitor of another DPI; on Linux when SDL
+/// tells that it moved to another display whose scale differs.
+constexpr unsigned WM_DPICHANGED = 0x02E0;
 //@}
 
 /// @name The rest of the mouse, dropped files
@@ -463,6 +471,7 @@ constexpr WPARAM MakeWParam(unsigned low, unsigned high)
 #pragma pop_macro("XBUTTON1")
 #pragma pop_macro("XBUTTON2")
 #pragma pop_macro("WM_SIZING")
+#pragma pop_macro("WM_DPICHANGED")
 #pragma pop_macro("SIZE_RESTORED")
 #pragma pop_macro("SIZE_MAXIMIZED")
 #pragma pop_macro("SC_MINIMIZE")

@@ -1,7 +1,11 @@
 /// @file
 /// The size of the screen in drawable pixels, the units of the positions in
-/// the mouse messages.
+/// the mouse messages, and the monitors of the desktop.
 #pragma once
+
+#include "Monitor.h"
+
+#include <vector>
 
 #pragma GCC visibility push(default)  // the interface of a shared liborvex
 namespace orvex {
@@ -13,6 +17,11 @@ public:
     int Width() const;
     /// @return The height in drawable pixels; 0 before TApplication::Initialize.
     int Height() const;
+    /// @return Every monitor, the primary one first; empty before
+    ///         TApplication::Initialize.
+    std::vector<TMonitor> Monitors() const;
+    /// @return How many monitors there are.
+    int MonitorCount() const;
 };
 
 /// The primary screen. Xlib's ::Screen is a different thing: name ours orvex::Screen

@@ -27,6 +27,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace orvex {
 
@@ -35,6 +36,24 @@ struct NativeWindow;
 
 struct HDC__ {
     HWND window = nullptr;
+};
+
+struct PixelSize {
+    int width = 0;
+    int height = 0;
+};
+
+// What the form asked of its window beyond its size (TForm's window from
+// code), kept with the handle: a back-end that makes its native window
+// anew gives the new one the same. The shared code sets it before it
+// calls the back-end.
+struct WindowControls {
+    TFormBorderStyle borderStyle = TFormBorderStyle::bsSizeable;
+    bool fullScreen = false;
+    bool alwaysOnTop = false;
+    // 0 on a side: no limit.
+    PixelSize minClient;
+    TCursor cursor = crDefault;
 };
 
 // The handle a form hands out. It stays the same for the form's whole life,
@@ -52,6 +71,7 @@ struct HWND__ {
     // The form's cursor is captured (TCursorMode::cmCaptured): the
     // back-end holds the pointer while the window has the focus.
     bool cursorCaptured = false;
+    WindowControls controls;
     HDC__ dc;
 };
 
@@ -59,11 +79,6 @@ struct HWND__ {
 struct WindowBounds {
     int left = 0;
     int top = 0;
-    int width = 0;
-    int height = 0;
-};
-
-struct PixelSize {
     int width = 0;
     int height = 0;
 };
@@ -157,6 +172,32 @@ bool NativeClipboardText(std::string& text);
 // Puts the UTF-8 text on the clipboard; false when the window system
 // refuses.
 bool SetNativeClipboardText(const std::string& text);
+
+// ---- The window from code (TForm's window controls) -----------------------
+// Outer bounds include the frame the window manager draws, where one is
+// known; the client bounds are the client area on the screen.
+
+WindowBounds NativeOuterBounds(HWND window);
+WindowBounds NativeClientBounds(HWND window);
+void SetNativeOuterBounds(HWND window, const WindowBounds& outer);
+// The frame; the client area keeps its place and size. Kept for later
+// while the window is full screen.
+void SetNativeBorderStyle(HWND window, TFormBorderStyle style);
+// Borderless over the monitor the window is on, no mode change; off: back
+// to the bounds, state and frame it had.
+void SetNativeFullScreen(HWND window, bool on);
+// 0 on a side: none.
+void SetNativeMinimumClientSize(HWND window, int width, int height);
+void SetNativeAlwaysOnTop(HWND window, bool on);
+// RGBA pixels in memory order, top row first, the size already checked.
+bool SetNativeIcon(HWND window, int width, int height, const std::uint32_t* pixels, std::string& reason);
+// The shape over the client area. (The pointer's captured mode, when it
+// comes, belongs here beside it.)
+void SetNativeCursor(HWND window, TCursor cursor);
+// Every monitor, the primary first; the index of the one holding most of
+// the window.
+std::vector<TMonitor> NativeMonitors();
+int NativeMonitorOf(HWND window);
 
 // ---- Messages -------------------------------------------------------------
 

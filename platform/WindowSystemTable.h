@@ -18,6 +18,22 @@ struct NativeWindow {
     virtual ~NativeWindow() = default;
 };
 
+// The window from code, monitors and the pointer's shape: one group, so
+// that the list below grows by one line for it.
+#define ORVEX_WINDOW_CONTROL_FUNCTIONS(F)                                                        \
+    F(WindowBounds, NativeOuterBounds, (HWND window), (window))                                   \
+    F(WindowBounds, NativeClientBounds, (HWND window), (window))                                  \
+    F(void, SetNativeOuterBounds, (HWND window, const WindowBounds& outer), (window, outer))      \
+    F(void, SetNativeBorderStyle, (HWND window, TFormBorderStyle style), (window, style))         \
+    F(void, SetNativeFullScreen, (HWND window, bool on), (window, on))                            \
+    F(void, SetNativeMinimumClientSize, (HWND window, int width, int height), (window, width, height)) \
+    F(void, SetNativeAlwaysOnTop, (HWND window, bool on), (window, on))                           \
+    F(bool, SetNativeIcon, (HWND window, int width, int height, const std::uint32_t* pixels, std::string& reason), \
+      (window, width, height, pixels, reason))                                                    \
+    F(void, SetNativeCursor, (HWND window, TCursor cursor), (window, cursor))                     \
+    F(std::vector<TMonitor>, NativeMonitors, (), ())                                              \
+    F(int, NativeMonitorOf, (HWND window), (window))
+
 // Every function of WindowSystem.h that a back-end implements, as
 // F(result, name, (parameters), (arguments)).
 #define ORVEX_WINDOW_SYSTEM_FUNCTIONS(F)                                                          \
@@ -71,7 +87,8 @@ struct NativeWindow {
     F(void, SwapNativeBuffers, (HWND window), (window))                                           \
     F(bool, SetNativeSwapInterval, (int interval), (interval))                                    \
     F(int, NativeSwapInterval, (), ())                                                            \
-    F(PixelSize, PrimaryScreenSize, (), ())
+    F(PixelSize, PrimaryScreenSize, (), ())                                                       \
+    ORVEX_WINDOW_CONTROL_FUNCTIONS(F)
 
 #define ORVEX_WINDOW_SYSTEM_POINTER(result, name, parameters, arguments) result(*name) parameters;
 struct WindowSystemTable {

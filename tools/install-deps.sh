@@ -56,6 +56,7 @@ test_packages=(
   googletest libgtest-dev                       # the tests
   libbenchmark-dev                              # the benchmarks
   libxtst-dev                                   # XTEST: input sent through the server (benchmarks, tests)
+  libxfixes-dev                                 # XFIXES: the pointer shape the server shows (tests)
   xvfb xauth                                    # a headless X server
   xdotool                                       # a client to probe and drive it
   xclip                                         # another X client that owns and reads the clipboard

@@ -11,12 +11,18 @@ namespace orvex::headless {
 
 namespace {
 
-int Within(int size, int limit) { return std::max(1, limit > 0 ? std::min(size, limit) : size); }
+int Within(int size, int least, int limit)
+{
+    return std::max(1, limit > 0 ? std::min(std::max(size, least), limit) : std::max(size, least));
+}
 
 PixelSize WithinLimit(const NativeWindow& native, PixelSize size)
 {
-    return {Within(size.width, native.limit.width), Within(size.height, native.limit.height)};
+    return {Within(size.width, native.minimum.width, native.limit.width),
+            Within(size.height, native.minimum.height, native.limit.height)};
 }
+
+}  // namespace
 
 // The new size is taken and told, as a WM_SIZE, and then painted.
 void Resize(HWND window, PixelSize size, WPARAM kind)
@@ -30,12 +36,12 @@ void Resize(HWND window, PixelSize size, WPARAM kind)
     PostPaint(window);
 }
 
-}  // namespace
-
 bool CreateNativeWindow(HWND window, const WindowBounds& outer, const std::string& caption)
 {
     auto* native = new NativeWindow;
     native->client = {std::max(1, outer.width), std::max(1, outer.height)};
+    native->left = outer.left;
+    native->top = outer.top;
     native->caption = caption;
     window->native = native;
     return true;

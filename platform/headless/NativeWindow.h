@@ -20,6 +20,14 @@ struct NativeWindow : orvex::NativeWindow {
     PixelSize restoreSize;
     // 0 on a side: no limit (SetNativeMaximumClientSize).
     PixelSize limit;
+    // 0 on a side: none (SetNativeMinimumClientSize).
+    PixelSize minimum;
+    // Where the window would be on a screen; the client area is the whole
+    // window, there being no frame.
+    int left = 0;
+    int top = 0;
+    // The bounds to come back to from full screen.
+    WindowBounds windowed;
     // Set with the pixel format: the window's GL surface, of the client size.
     EGLConfig config = nullptr;
     EGLSurface surface = EGL_NO_SURFACE;
@@ -31,6 +39,10 @@ inline NativeWindow* Native(HWND window) { return static_cast<NativeWindow*>(win
 
 // The size of the screen a maximised window fills, as the suite's Xvfb has it.
 constexpr PixelSize kScreenSize{1280, 1024};
+
+// Takes the size, within the window's limits, tells it as a WM_SIZE of the
+// kind and paints (NativeWindow.cpp).
+void Resize(HWND window, PixelSize size, WPARAM kind);
 
 // Makes the window's pbuffer anew at its client size, and moves what drew
 // to the old one over; false, the old one kept, when EGL refuses.

@@ -2,7 +2,9 @@
 
 #include "CapturedCursor.h"
 #include "DroppedFiles.h"
+#include "Cursors.h"
 #include "KeyboardEvents.h"
+#include "Monitors.h"
 #include "NativeWindow.h"
 #include "PixelScale.h"
 
@@ -74,6 +76,12 @@ void DispatchWindowEvent(HWND window, const SDL_WindowEvent& event)
     case SDL_WINDOWEVENT_FOCUS_LOST:
         FollowFocusWithCursor(window, event.event == SDL_WINDOWEVENT_FOCUS_GAINED);
         DispatchFocus(window, event.event == SDL_WINDOWEVENT_FOCUS_GAINED);
+        break;
+    case SDL_WINDOWEVENT_ENTER:
+        ShowCursorOf(window);
+        break;
+    case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+        TellScaleChange(window, event.data1);
         break;
     default:
         break;

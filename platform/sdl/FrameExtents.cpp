@@ -15,24 +15,6 @@ namespace {
 constexpr auto kFramePatience = std::chrono::seconds(5);
 constexpr Uint32 kPollMilliseconds = 4;
 
-// The atoms of a window property of the given type; empty when missing.
-std::vector<Atom> AtomList(Display* display, Window window, Atom property)
-{
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long remaining = 0;
-    unsigned char* data = nullptr;
-    std::vector<Atom> atoms;
-    if (XGetWindowProperty(display, window, property, 0, 4096, False, XA_ATOM, &type, &format, &count, &remaining,
-                           &data) == Success &&
-        data && type == XA_ATOM && format == 32)
-        atoms.assign(reinterpret_cast<Atom*>(data), reinterpret_cast<Atom*>(data) + count);
-    if (data)
-        XFree(data);
-    return atoms;
-}
-
 bool HasProperty(Display* display, Window window, Atom property)
 {
     Atom type = None;

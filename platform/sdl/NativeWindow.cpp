@@ -5,6 +5,7 @@
 #include "EndDeadline.h"
 #include "FrameExtents.h"
 #include "InputIntake.h"
+#include "Monitors.h"
 #include "X11Window.h"
 
 #include <X11/Xatom.h>
@@ -23,8 +24,8 @@ std::unordered_map<Uint32, HWND>& Windows()
     return *windows;
 }
 
-// True when an X window manager has announced itself on the root window,
-// or on any other window system (which always has a compositor).
+}  // namespace
+
 bool WindowManagerRunning(SDL_Window* sdl)
 {
     Display* display = X11Of(sdl).display;
@@ -45,6 +46,8 @@ bool WindowManagerRunning(SDL_Window* sdl)
         XFree(data);
     return found;
 }
+
+namespace {
 
 // Until the window manager tells the frame, the outer size is the client
 // size: SDL places windows by their client area.
@@ -133,6 +136,7 @@ bool CreateNativeWindow(HWND window, const WindowBounds& outer, const std::strin
     window->native = new NativeWindow;
     Native(window)->outer = outer;
     Register(window, sdl);
+    Native(window)->scale = ContentScaleOfWindow(sdl);
     return true;
 }
 
@@ -155,6 +159,7 @@ bool RecreateWithOpenGl(HWND window)
         return false;
     }
     Register(window, sdl);
+    ApplyWindowControls(window);
     if (visible)
         SDL_ShowWindow(sdl);
     return created;

@@ -6,6 +6,9 @@
 
 #include <SDL.h>
 
+#include <cstdint>
+#include <vector>
+
 namespace orvex::sdl {
 
 struct NativeWindow : orvex::NativeWindow {
@@ -16,6 +19,16 @@ struct NativeWindow : orvex::NativeWindow {
     // Geometry to go back to after a maximise done without a window manager.
     bool maximizedByUs = false;
     SDL_Rect restoreBounds{0, 0, 0, 0};
+    // Geometry to go back to after a full screen done without a window
+    // manager.
+    bool fullScreenByUs = false;
+    SDL_Rect windowedBounds{0, 0, 0, 0};
+    // The icon set, RGBA, for a window made anew; empty: none.
+    std::vector<std::uint32_t> icon;
+    int iconWidth = 0;
+    int iconHeight = 0;
+    // The content scale the form last heard of (WM_DPICHANGED).
+    double scale = 1.0;
 };
 
 // The SDL state of a window of this back-end's.
@@ -31,6 +44,14 @@ HWND AnyWindow();
 
 // The SDL window of a handle, or null.
 SDL_Window* SdlWindowOf(HWND window);
+
+// True when an X window manager has announced itself on the root window,
+// or on any other window system (which always has a compositor).
+bool WindowManagerRunning(SDL_Window* sdl);
+
+// Gives a window made anew what the form asked of the old one
+// (WindowControls.cpp).
+void ApplyWindowControls(HWND window);
 
 // Creates the window anew, same place, size, title and visibility, drawing
 // with OpenGL; back without OpenGL when that fails.

@@ -49,7 +49,13 @@
 //    connection closes are ignored (an answer about a window already
 //    destroyed), so that Xlib's default handler does not exit() from
 //    inside SDL_Quit.
-//  - The primary screen's size (PrimaryScreen.cpp).
+//  - The primary screen's size (PrimaryScreen.cpp); the monitors and their
+//    content scale (Monitors.cpp: the Xft.dpi resource on X11).
+//  - The window from code (WindowControls.cpp, WindowIcon.cpp,
+//    Cursors.cpp): bounds, frame, full screen, the smallest size,
+//    stacking through SDL and the window manager's conventions, done by
+//    hand where no window manager runs; the icon; the pointer's shape per
+//    form, shown as the pointer enters it.
 //  - What lies beneath, for the program's own use (NativeAccess.h): the
 //    SDL window and GL context, and every SDL event offered to the
 //    program's hook before it is translated (MessageLoop.cpp).
@@ -64,6 +70,7 @@
 //    sleep asks SDL again every 10 ms instead of watching the connection.
 #include "WindowSystem.h"
 
+#include "Cursors.h"
 #include "DisplayLoss.h"
 #include "EndDeadline.h"
 #include "EndSignals.h"
@@ -133,6 +140,7 @@ void StopWindowSystem()
 {
     BeginWindowSystemStop();
     ForgetInputIntake();
+    ForgetCursors();
     {
         DisplayRead closing("SDL_Quit");
         SDL_Quit();

@@ -4,6 +4,8 @@
 
 #include <SDL_syswm.h>
 
+#include <vector>
+
 namespace orvex::sdl {
 
 struct X11Window {
@@ -12,5 +14,8 @@ struct X11Window {
 };
 
 X11Window X11Of(SDL_Window* sdl);
+
+// The atoms of a window property of type ATOM; empty when missing.
+std::vector<Atom> AtomList(Display* display, Window window, Atom property);
 
 }  // namespace orvex::sdl

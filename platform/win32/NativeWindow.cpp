@@ -13,9 +13,6 @@ constexpr wchar_t kClassName[] = L"OrvexForm";
 
 HINSTANCE Instance() { return GetModuleHandleW(nullptr); }
 
-// Resizable, with the usual frame and buttons, hidden until shown.
-constexpr DWORD kStyle = WS_OVERLAPPEDWINDOW;
-
 // Maximise, restore and minimise go through the system command, as the
 // frame's buttons do, so that the form hears of them the same way.
 void SendSystemCommand(HWND window, WPARAM command)
@@ -56,6 +53,20 @@ NativeWindow* NativeOf(::HWND hwnd)
     return window ? window->native : nullptr;
 }
 
+// Sizeable: the usual frame and buttons; single: no sizing edge and no
+// maximise button; none: a popup, no frame and no caption.
+LONG_PTR StyleOf(TFormBorderStyle style)
+{
+    switch (style) {
+    case TFormBorderStyle::bsNone:
+        return WS_POPUP | WS_SYSMENU | WS_MINIMIZEBOX;
+    case TFormBorderStyle::bsSingle:
+        return WS_OVERLAPPEDWINDOW & ~(WS_THICKFRAME | WS_MAXIMIZEBOX);
+    default:
+        return WS_OVERLAPPEDWINDOW;
+    }
+}
+
 SIZE FrameSize(::HWND hwnd)
 {
     RECT outer{};
@@ -69,7 +80,9 @@ bool CreateNativeWindow(HWND window, const WindowBounds& outer, const std::strin
 {
     window->native = new NativeWindow;
     // The window procedure finds the handle from WM_NCCREATE on.
-    ::HWND hwnd = CreateWindowExW(0, kClassName, Widen(caption).c_str(), kStyle, outer.left, outer.top, outer.width,
+    // Hidden until shown.
+    const auto style = static_cast<DWORD>(StyleOf(window->controls.borderStyle));
+    ::HWND hwnd = CreateWindowExW(0, kClassName, Widen(caption).c_str(), style, outer.left, outer.top, outer.width,
                                   outer.height, nullptr, nullptr, Instance(), window);
     if (!hwnd) {
         delete window->native;
@@ -96,6 +109,8 @@ void DestroyNativeWindow(HWND window)
     if (wglGetCurrentDC() == native->dc)
         wglMakeCurrent(nullptr, nullptr);
     DestroyWindow(native->hwnd);
+    if (native->icon)
+        DestroyIcon(native->icon);
     delete native;
     window->native = nullptr;
 }

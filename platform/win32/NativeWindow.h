@@ -20,6 +20,14 @@ struct NativeWindow {
     // none.
     int maxClientWidth = 0;
     int maxClientHeight = 0;
+    // The smallest client area (SetNativeMinimumClientSize); 0: none.
+    int minClientWidth = 0;
+    int minClientHeight = 0;
+    // Where a full-screen window comes back to, and with what style.
+    WINDOWPLACEMENT windowed{};
+    LONG_PTR windowedStyle = 0;
+    // The icon made for the window, freed with it or by the next one.
+    HICON icon = nullptr;
     // The size the form knows, kind and client size as WM_SIZE packs them:
     // Windows tells a size again on the first show and after some moves.
     WPARAM sizeKind = SIZE_RESTORED;
@@ -39,5 +47,12 @@ NativeWindow* NativeOf(::HWND hwnd);
 
 // The frame around the client area: the outer size less the client size.
 SIZE FrameSize(::HWND hwnd);
+
+// The window styles of a frame, for CreateWindowExW and SetWindowLongPtrW.
+LONG_PTR StyleOf(TFormBorderStyle style);
+
+// The shape of the form's pointer over its client area; false for the
+// frame, where Windows shows its own (WindowControls.cpp).
+bool ShowFormCursor(HWND window, LPARAM hitTest);
 
 }  // namespace orvex

@@ -126,13 +126,24 @@ Answer Mouse(HWND window, ::HWND hwnd, unsigned msg, WPARAM wParam, LPARAM lPara
 }
 
 // A window moved to a screen of another scale takes the size Windows
-// suggests for it, in that screen's pixels.
-Answer DpiChanged(::HWND hwnd, LPARAM lParam)
+// suggests for it, in that screen's pixels; the form hears of the new
+// scale once it has.
+Answer DpiChanged(HWND window, ::HWND hwnd, WPARAM dpi, LPARAM lParam)
 {
     const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
     SetWindowPos(hwnd, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
                  suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
+    DeliverMessage(window, WM_DPICHANGED, dpi, 0);
     return kAnswered;
+}
+
+// The smallest outer size for the smallest client area.
+void KeepTrackSizeAbove(const NativeWindow& native, MINMAXINFO& limits, SIZE frame)
+{
+    if (native.minClientWidth > 0)
+        limits.ptMinTrackSize.x = native.minClientWidth + frame.cx;
+    if (native.minClientHeight > 0)
+        limits.ptMinTrackSize.y = native.minClientHeight + frame.cy;
 }
 
 // The largest outer size for the largest client area, when the form has
@@ -140,10 +151,13 @@ Answer DpiChanged(::HWND hwnd, LPARAM lParam)
 void LimitTrackSize(::HWND hwnd, LPARAM lParam)
 {
     const NativeWindow* native = NativeOf(hwnd);
-    if (!native || (native->maxClientWidth == 0 && native->maxClientHeight == 0))
+    if (!native)
         return;
     auto* limits = reinterpret_cast<MINMAXINFO*>(lParam);
     const SIZE frame = FrameSize(hwnd);
+    KeepTrackSizeAbove(*native, *limits, frame);
+    if (native->maxClientWidth == 0 && native->maxClientHeight == 0)
+        return;
     if (native->maxClientWidth > 0) {
         limits->ptMaxTrackSize.x = native->maxClientWidth + frame.cx;
         limits->ptMaxSize.x = std::min(limits->ptMaxSize.x, limits->ptMaxTrackSize.x);
@@ -195,7 +209,9 @@ Answer Translate(HWND window, ::HWND hwnd, unsigned msg, WPARAM wParam, LPARAM l
         DeliverDroppedFiles(window, reinterpret_cast<HDROP>(wParam));
         return kAnswered;
     case WM_DPICHANGED:
-        return DpiChanged(hwnd, lParam);
+        return DpiChanged(window, hwnd, wParam, lParam);
+    case WM_SETCURSOR:
+        return ShowFormCursor(window, lParam) ? Answer{true, TRUE} : kDefault;
     case WM_ENTERSIZEMOVE:
         StartModalLoopTicks(hwnd);
         return kDefault;

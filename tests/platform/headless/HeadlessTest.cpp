@@ -79,6 +79,70 @@ TEST(Headless, MaximiseFillsTheScreenAndRestoreGoesBack)
     EXPECT_EQ(form->told.height, TestForm::kHeight);
 }
 
+// Without a screen the geometry is kept and told; full screen is the one
+// monitor's size, and the frame comes back as it was.
+TEST(Headless, BoundsAndFullScreenAreKeptAndTold)
+{
+    auto form = MakeShownForm<SizeForm>();
+    SettleEvents();
+    form->SetBounds(30, 40, 210, 150);
+    SettleEvents();
+    EXPECT_EQ(form->Left(), 30);
+    EXPECT_EQ(form->Top(), 40);
+    EXPECT_EQ(form->told.width, 210);
+    EXPECT_EQ(form->ClientHeight(), 150);
+    form->SetFullScreenOnMonitor(true);
+    SettleEvents();
+    const std::vector<TMonitor> monitors = Screen->Monitors();
+    ASSERT_EQ(monitors.size(), 1u);
+    EXPECT_EQ(form->told.width, monitors[0].Width);
+    EXPECT_EQ(form->told.height, monitors[0].Height);
+    EXPECT_EQ(monitors[0].Width, Screen->Width());
+    EXPECT_EQ(form->Left(), 0);
+    form->SetFullScreenOnMonitor(false);
+    SettleEvents();
+    EXPECT_EQ(form->Left(), 30);
+    EXPECT_EQ(form->told.width, 210);
+    EXPECT_EQ(form->told.height, 150);
+    form->RenderFrame();
+    EXPECT_EQ(LastFrame().width, 210);
+}
+
+TEST(Headless, TheSmallestSizeHoldsAndGrowsTheWindow)
+{
+    auto form = MakeShownForm<SizeForm>();
+    form->SetMinClientSize(200, 180);
+    SettleEvents();
+    EXPECT_EQ(form->told.width, 200);
+    EXPECT_EQ(form->told.height, 180);
+    form->SetClientSize(50, 50);
+    SettleEvents();
+    EXPECT_EQ(form->ClientWidth(), 200);
+    form->SetMinClientSize(0, 0);
+    form->SetClientSize(50, 50);
+    SettleEvents();
+    EXPECT_EQ(form->ClientWidth(), 50);
+}
+
+// What only a screen shows is kept for the getters and otherwise ignored;
+// an icon is refused with the reason.
+TEST(Headless, WhatOnlyAScreenShowsIsKeptOrRefused)
+{
+    auto form = MakeShownForm<SizeForm>();
+    form->SetBorderStyle(TFormBorderStyle::bsNone);
+    form->SetAlwaysOnTop(true);
+    form->SetCursor(crHandPoint);
+    EXPECT_EQ(form->BorderStyle(), TFormBorderStyle::bsNone);
+    EXPECT_TRUE(form->AlwaysOnTop());
+    EXPECT_EQ(form->Cursor(), crHandPoint);
+    const std::uint32_t pixel = 0xFFFFFFFF;
+    std::string reason;
+    EXPECT_FALSE(form->SetIconPixels(1, 1, &pixel, reason));
+    EXPECT_NE(reason.find("headless"), std::string::npos) << reason;
+    EXPECT_EQ(form->Monitor().Scale, 1.0);
+    EXPECT_TRUE(form->Monitor().Primary);
+}
+
 // A pixel format request and what its surface must have at least.
 struct FormatCase {
     const char* name;
