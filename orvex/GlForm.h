@@ -4,6 +4,9 @@
 /// debug messages, the frame's timing, SaveFrame and multisampling; the
 /// derived form draws the whole frame. TOrvex is one, with its
 /// fixed-function frame; a core-profile form derives from TGlForm itself.
+///
+/// Threads: every member, on the GUI thread only, where the form's context
+/// is current.
 #pragma once
 
 #include "Form.h"
@@ -28,11 +31,13 @@ class MultisampleFramebuffer;
 /// which sets the pixel format and makes the context current; every paint
 /// and resize draws a frame through RenderFrame, which calls DrawFrame.
 /// There is no render loop: a frame is drawn when something changed.
+/// @since 1.3
 class TGlForm : public TForm {
 public:
     /// The window and the context come in Create().
     /// @param owner The component that frees the form.
     /// @param resource Position, size, caption and key preview of the window.
+    /// @since 1.3
     explicit TGlForm(TComponent* owner, TFormResource resource = {});
     /// Releases the rendering and device contexts.
     ~TGlForm() override;
@@ -44,15 +49,18 @@ public:
     /// Required): the form then has no context, and GlRefusal tells why.
     /// Each failed step is reported once in a box. A derived form calls it
     /// first in its own Create().
+    /// @since 1.3
     void Create() override;
     /// Runs TForm::WndProc first, then draws a frame on a paint or a size
     /// and closes on Esc. An override calls it first.
     /// @param message The message of the window.
+    /// @since 1.3
     void WndProc(TMessage& message) override;
 
     /// The context the form asks for; read once, by Create(), before the
     /// window takes its pixel format. Here the default TGlRequest.
     /// @return The request.
+    /// @since 1.3
     virtual TGlRequest GlRequest() const;
     /// Renders and presents one frame: DrawFrame into the window's back
     /// buffer, or into the multisampled framebuffer object that stands in
@@ -63,19 +71,24 @@ public:
     /// empty. Called while a frame is being drawn (from DrawFrame, or a
     /// setter called there), it likewise asks for a paint, whose frame
     /// follows this one.
+    /// @since 1.3
     virtual void RenderFrame();
     /// The derived form's whole frame, the clear included.
+    /// @since 1.3
     virtual void DrawFrame() = 0;
     /// Fits the viewport to the client area; runs from Create() and on
     /// every resize.
+    /// @since 1.3
     virtual void SetViewport();
 
     /// What the context got, read back from GL and the window system once
     /// Create() made it current.
     /// @return All zero when the form has no context.
+    /// @since 1.3
     const TGlContextInfo& GlContextInfo() const { return contextInfo_; }
     /// Why a hard request was refused.
     /// @return The reason, in English; empty when the form has its context.
+    /// @since 1.3
     const std::string& GlRefusal() const { return refusal_; }
     /// Receives GL's debug messages in a debug context (TGlRequest::Debug),
     /// synchronously, on the GUI thread, inside the GL call that caused
@@ -104,27 +117,33 @@ public:
     ///         called while a frame is being drawn (from DrawFrame: a
     ///         TOrvex's DrawScene or DrawOverlay), whose picture is not done
     ///         yet
+    /// @since 1.3
     bool SaveFrame(const std::string& path, std::string* reason = nullptr);
     /// Makes this form's context the one GL calls go to, when another form's
     /// is current; with a single form it finds its own current and does
     /// nothing. Every entry point of the framework that calls GL runs it
     /// first; a derived form runs it before GL work of its own outside the
     /// framework's hooks (textures made or deleted on its own events).
+    /// @since 1.3
     void MakeOwnContextCurrent() const;
     /// Chooses and sets the pixel format of GlRequest(); Create() calls it.
     /// @param dc The window's device context.
     /// @return False when no format fits or it cannot be set.
+    /// @since 1.3
     bool SetupPixelFormat(HDC dc);
 
     /// How long the last frame took, from the start of RenderFrame to the
     /// end of its swap.
     /// @return Milliseconds; 0 before the first frame.
+    /// @since 1.3
     double FrameTime() const;
     /// How many frames finished during the last second, up to now.
     /// @return The number of frames.
+    /// @since 1.3
     int FramesPerSecond() const;
 
     /// @return True when each swap waits for the vertical blank.
+    /// @since 1.3
     bool VSync() const { return FVSync; }
     /// Makes each swap wait for the vertical blank (swap interval 1), or
     /// not (0, the default: frames are drawn inside the message handlers,
@@ -134,6 +153,7 @@ public:
     /// ticks. Where the driver has no swap control it has no effect
     /// (GetSwapInterval on DeviceContext tells).
     /// @param on True to wait for the vertical blank.
+    /// @since 1.3
     void SetVSync(bool on);
 
     /// The window's device context, from Create() on.
@@ -146,10 +166,12 @@ protected:
     /// press or wheel step is still the input being handled; TOrvex acts
     /// on its keys and the mouse here.
     /// @param message The message of the window.
+    /// @since 1.3
     virtual void HandleMessage(TMessage& message);
     /// The largest viewport the context draws.
     /// @param side 0 for the width, 1 for the height.
     /// @return Pixels; 0: none known.
+    /// @since 1.3
     int ViewportLimit(int side) const { return viewportLimit_[side]; }
 
 private:

@@ -54,6 +54,7 @@ using TColor = std::uint32_t;
 /// multisampling; its own frame is OpenGL 1.1's fixed function: the
 /// camera, lighting, fog, the room, the axes, the overlay and its text
 /// need the compatibility profile (GlRequest's default).
+/// @since 1.0
 class TOrvex : public TGlForm {
 public:
     /// Creates the rotation timer (10 ms, disabled); the window and the
@@ -62,6 +63,7 @@ public:
     /// @param owner The component that frees the form; #Application for the
     ///        forms TApplication::CreateForm makes.
     /// @param resource Position, size, caption and key preview of the window.
+    /// @since 1.0
     explicit TOrvex(TComponent* owner, TFormResource resource = {});
     /// Releases the rendering and device contexts and ends the message loop.
     ~TOrvex() override;
@@ -71,6 +73,7 @@ public:
     /// and the GL version over the resource's caption. Each failed
     /// step is reported once and the next one runs regardless. A derived
     /// form calls it first in its own Create().
+    /// @since 1.0
     void Create() override;
 
 
@@ -81,15 +84,19 @@ public:
     //@{
     /// The derived form's scene, drawn from every RenderFrame with the
     /// camera and the scene's rotation on the model-view matrix.
+    /// @since 1.0
     virtual void DrawScene() = 0;
     /// What F1 shows: here a box with the GL and GLU versions.
+    /// @since 1.0
     virtual void ShowAbout();
     //@}
     /// Lighting, blending and fog, calling SetupLights between them; runs
     /// from Create(), on every resize and on a change of the ambient light.
+    /// @since 1.0
     virtual void InitLighting();
     /// The derived form's lights, defined and enabled; none here. Called
     /// from InitLighting with whatever model-view matrix the last frame left.
+    /// @since 1.0
     virtual void SetupLights();
     /// The derived form's overlay, drawn from every RenderFrame after the
     /// scene and its axes and before the swap; nothing here. It draws over
@@ -110,6 +117,7 @@ public:
     /// SetMgla, SetNatezenieSwiatlaOtoczenia, RenderFrame) follows this one,
     /// through a paint. GL calls of the form's own are put back all the
     /// same. SaveFrame is refused here, as in DrawScene, with its reason.
+    /// @since 1.2
     virtual void DrawOverlay();
 
     /// @name Text
@@ -130,14 +138,17 @@ public:
     ///          replacement character.
     /// @param color The text's colour; the top byte is ignored.
     /// @return The x just past the line, where more text would go on.
+    /// @since 1.2
     int DrawTextLine(int x, int y, const std::string& text, TColor color);
     /// How wide DrawTextLine draws a text.
     /// @param text UTF-8, read as DrawTextLine reads it.
     /// @return The width in pixels: the distance from x to the x that
     ///         DrawTextLine returns.
+    /// @since 1.2
     int TextWidth(const std::string& text) const;
     /// The height of a line of text.
     /// @return The distance in pixels from one line's top to the next one's.
+    /// @since 1.2
     int TextLineHeight() const;
     //@}
 
@@ -147,18 +158,22 @@ public:
     /// that calls them itself.
     //@{
     /// Fits the viewport and projection to the client area, then InitLighting.
+    /// @since 1.0
     void SetViewport() override;
     /// Maximises or restores the window (Enter).
+    /// @since 1.0
     void ToggleFullScreen();
     /// Draws the three axes from the origin as lines, in the current colour;
     /// RenderFrame calls it while ShowAxes is set.
     /// @param length How long each axis is, in scene units.
+    /// @since 1.0
     void DrawAxes(float length);
     /// Draws the stationary room: a box open towards the viewer, in the
     /// current colour; RenderFrame calls it in eye coordinates while
     /// NieruchomyPokoj is set.
     /// @param depth How far the back wall lies from the eye.
     /// @param halfSize Half the width and height of the box.
+    /// @since 1.0
     void DrawRoom(float depth, float halfSize);
 
     /// Sets the speeds (and the damping when it is not negative) and starts
@@ -167,8 +182,10 @@ public:
     /// @param speedTheta Degrees about X that a tick adds, times 10.
     /// @param damping How fast the rotation slows down, 0 never; a negative
     ///        value keeps SwobodneObrotyWygaszanie as it is.
+    /// @since 1.0
     void StartFreeRotation(float speedPhi, float speedTheta, float damping);
     /// Writes the camera values into the caption.
+    /// @since 1.0
     void ShowCameraInfo();
     //@}
 
@@ -177,22 +194,28 @@ public:
     //@{
 
     /// @return The background colour, black at first.
+    /// @since 1.0
     TColor KolorTla() const { return FKolorTla; }
     /// Sets the background colour and draws a frame at once.
     /// @param color The colour, 0x00BBGGRR.
+    /// @since 1.0
     void SetKolorTla(TColor color);
     /// @return The global ambient light, 0 to 1; 0.3 at first.
+    /// @since 1.0
     float NatezenieSwiatlaOtoczenia() const { return FNatezenieSwiatlaOtoczenia; }
     /// Sets the ambient light, runs InitLighting and draws a frame at once.
     /// @param intensity The grey level of the ambient light, clamped to 0 to 1.
+    /// @since 1.0
     void SetNatezenieSwiatlaOtoczenia(float intensity);
     /// @return True while GL fog is on; read from GL itself (glIsEnabled),
     ///         but for DrawOverlay, where GL holds the overlay's state: there
     ///         the form's own fog, as the scene was drawn with it or as
     ///         SetMgla set it since.
+    /// @since 1.0
     bool Mgla() const;
     /// Switches GL fog (white, linear, 0 to 100) and draws a frame at once.
     /// @param fog True to switch it on.
+    /// @since 1.0
     void SetMgla(bool fog);
     //@}
 
@@ -202,6 +225,7 @@ public:
     /// own overrides it for samples, stencil bits or sRGB; the frame needs
     /// the compatibility profile.
     /// @return The request.
+    /// @since 1.3
     TGlRequest GlRequest() const override;
 
 private:
@@ -263,6 +287,7 @@ protected:
     /// Enter (maximise, restore), F1 (ShowAbout), the maximise and restore
     /// commands, and the mouse while ObslugaMyszy is set.
     /// @param message The message of the window.
+    /// @since 1.3
     void HandleMessage(TMessage& message) override;
 
 private:
@@ -285,8 +310,10 @@ private:
 
 /// @return The OpenGL version text of the current context (GL_VERSION);
 ///         empty when there is no current context.
+/// @since 1.0
 std::string GlVersionText();
 /// @return The GLU version text (GLU_VERSION); empty when GLU gives none.
+/// @since 1.0
 std::string GluVersionText();
 
 }  // namespace orvex

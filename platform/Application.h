@@ -15,6 +15,7 @@ namespace orvex {
 class TForm;
 
 /// The kinds of window system a program can draw on.
+/// @since 1.3
 enum class TWindowSystem {
     /// Windows on the screen: SDL2 over X11 or Wayland on Linux, Win32 on
     /// Windows.
@@ -49,6 +50,7 @@ enum class TWindowSystem {
 /// @endcode
 ///
 /// The application owns every form it creates and frees them in Finalize.
+/// @since 1.0
 class TApplication : public TComponent {
 public:
     /// An idle handler (OnIdle).
@@ -61,6 +63,7 @@ public:
 
     /// Starts nothing yet: Initialize does. The program's one instance is
     /// #Application; make no other.
+    /// @since 1.0
     TApplication();
     // Frees what Finalize has not freed yet, while the application is
     // still whole: a form's teardown calls into it.
@@ -76,12 +79,14 @@ public:
     ///         refused; when the headless window system cannot start
     ///         ("Cannot draw offscreen: ..."); when ORVEX_WINDOW_SYSTEM
     ///         names no kind, or this build lacks the kind chosen.
+    /// @since 1.0
     void Initialize();
 
     /// Chooses the kind of window system Initialize starts, over what
     /// ORVEX_WINDOW_SYSTEM says. Call it before Initialize; later it counts
     /// only for an Initialize after Finalize.
     /// @param system The kind.
+    /// @since 1.3
     void UseWindowSystem(TWindowSystem system) { chosenSystem_ = system; chosen_ = true; }
 
     /// Constructs a form, `new FormClass(this)`, stores it in ref, makes the
@@ -116,6 +121,7 @@ public:
     /// message handler is shown in a box and the loop goes on. Each time
     /// no message waits, it calls OnIdle; without one, or when it leaves
     /// done true, it sleeps until the next message or timer tick.
+    /// @since 1.0
     void Run();
 
     /// Called by Run whenever the queue is empty. A frame loop draws a
@@ -129,46 +135,55 @@ public:
     /// Processes every message waiting now, and the timers due between
     /// them; never blocks. For a long computation of your own that keeps
     /// the window answering.
+    /// @since 1.0
     void ProcessMessages();
     /// Waits for the next message or timer tick and processes it.
     /// @param timeoutMs The longest wait in milliseconds; 0 does not wait,
     ///        -1 waits without a limit.
     /// @return True when a message or a timer tick was processed, false when
     ///         the time ran out with nothing to do.
+    /// @since 1.0
     bool HandleMessage(int timeoutMs = -1);
 
     /// Tells whether more input waits, so that a handler can leave its frame
     /// to the paint that follows the queue.
     /// @return True when input (a key, a mouse button, move or wheel step)
     ///         is queued behind the message being processed.
+    /// @since 1.2
     bool InputWaiting() const;
 
     /// Ends Run after the message being processed.
+    /// @since 1.0
     void Terminate() { terminated_ = true; }
     /// @return True once the application is told to end (Terminate,
     ///         PostQuitMessage, the main form closed).
+    /// @since 1.0
     bool Terminated() const { return terminated_; }
     /// Ends the message loop after the message being processed, as the quit
     /// message of the window system does.
     /// @param exitCode The program's status, as Win32 passes it on; the loop
     ///        does not keep it: main returns its own status.
+    /// @since 1.0
     void PostQuitMessage(int exitCode);
 
     /// Shows the exception's text in an error box titled #Title. Run calls
     /// it for an exception that escapes a message handler; main calls it
     /// for one that escapes start-up.
     /// @param e The exception; its what() is the box's text.
+    /// @since 1.0
     void ShowException(const std::exception& e);
 
     /// Frees every form (their destructors release their GL contexts), then
     /// stops the window system. Call it once at the end of main; the
     /// application's destructor calls it otherwise. Runs once however often
     /// and from wherever it is called: a call during a call does nothing.
+    /// @since 1.0
     void Finalize();
 
     /// @return The first form created, whose closing ends the application;
     ///         null before the first CreateForm and once it is freed. The
     ///         application keeps owning it.
+    /// @since 1.0
     TForm* MainForm() const { return mainForm_; }
 
     /// The title of ShowMessage's and ShowException's boxes.
@@ -198,6 +213,7 @@ extern TApplication Application;
 /// whether it may still call into the framework.
 /// @return False once the global #Application has been destroyed, at the
 ///         very end of the program.
+/// @since 1.1
 bool ApplicationAlive();
 
 }  // namespace orvex

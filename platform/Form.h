@@ -19,22 +19,29 @@ struct HWND__;
 using HWND = HWND__*;
 
 /// The modifier keys held with a key press.
+/// @since 1.0
 class TShiftState {
 public:
     /// One modifier key.
+    /// @since 1.0
     enum Key : unsigned { Shift = 1, Alt = 2, Ctrl = 4 };
 
     /// No modifier held.
+    /// @since 1.0
     constexpr TShiftState() = default;
     /// @param keys Key bits, `Shift | Ctrl` and so on; any other bit is dropped.
+    /// @since 1.0
     constexpr explicit TShiftState(unsigned keys) : keys_(keys & (Shift | Alt | Ctrl)) {}
 
     /// @return True when no modifier is held.
+    /// @since 1.0
     constexpr bool Empty() const { return keys_ == 0; }
     /// @param key One modifier.
     /// @return True when it is held.
+    /// @since 1.0
     constexpr bool Contains(Key key) const { return (keys_ & key) != 0; }
     /// @return The held keys as Key bits.
+    /// @since 1.0
     constexpr unsigned Keys() const { return keys_; }
     /// @param other Another state.
     /// @return True when the same keys are held in both.
@@ -46,9 +53,11 @@ private:
 
 /// What OnClose lets Close do: nothing, hide the form (the default; the
 /// main form ends the application), or minimise it.
+/// @since 1.0
 enum class TCloseAction { caNone, caHide, caMinimize };
 
 /// How the pointer behaves over a form (TForm::SetCursorMode).
+/// @since 1.3
 enum class TCursorMode {
     /// The pointer shows and moves freely; mouse messages carry positions.
     cmNormal,
@@ -64,11 +73,13 @@ enum class TCursorMode {
 /// default: a frame the user sizes), bsSingle (a frame of a fixed size)
 /// or bsNone (no frame and no caption bar, a fixed size). The program may
 /// size a window of any style (SetClientSize, SetBounds).
+/// @since 1.3
 enum class TFormBorderStyle { bsNone, bsSingle, bsSizeable };
 
 /// A standard pointer shape over a form's client area, with VCL's names
 /// and numbers: crDefault is the window system's own (the arrow), crNone
 /// hides the pointer.
+/// @since 1.3
 enum TCursor : int {
     crDefault = 0,     ///< The window system's own pointer: the arrow on a desktop.
     crNone = -1,       ///< No pointer is shown.
@@ -83,6 +94,7 @@ enum TCursor : int {
 };
 
 /// The design-time settings a form's window is created from.
+/// @since 1.0
 struct TFormResource {
     int Left = 0;      ///< Position of the window on the screen.
     int Top = 0;       ///< Position of the window on the screen.
@@ -94,6 +106,9 @@ struct TFormResource {
 
 /// A top-level window. Its messages reach the virtual WndProc, on the GUI
 /// thread, in the order the window system sent them.
+/// @par Threads
+/// Every member, on the GUI thread only.
+/// @since 1.0
 class TForm : public TComponent {
 public:
     /// A key-down or key-up handler; it may change the key the form goes on
@@ -117,12 +132,14 @@ public:
     /// @param owner The component that frees the form; #Application for the
     ///        forms CreateForm makes.
     /// @param resource Position, size, caption and key preview of the window.
+    /// @since 1.0
     explicit TForm(TComponent* owner, TFormResource resource = {});
     ~TForm() override;
 
     /// Runs once the object is complete (see TApplication::CreateForm), so
     /// that virtual calls made while the form is set up reach the most
     /// derived class. An override calls its base's Create() first.
+    /// @since 1.0
     virtual void Create() {}
 
     /// The inherited message processing: the previewed key events (OnKeyDown,
@@ -131,6 +148,7 @@ public:
     /// order the window system sent them. An override calls it first, then
     /// reacts.
     /// @param message The message; an override may set its Result.
+    /// @since 1.0
     virtual void WndProc(TMessage& message);
 
     /// Sends a message to WndProc at once, as if the window system had.
@@ -138,6 +156,7 @@ public:
     /// @param wParam The first parameter, packed as the message wants it.
     /// @param lParam The second parameter (MakeLParam packs a position).
     /// @return The message's Result as WndProc left it.
+    /// @since 1.0
     LRESULT Perform(unsigned msg, WPARAM wParam = 0, LPARAM lParam = 0);
     /// Queues a message for the form as the window system's input would
     /// come: behind what waits, delivered by the message loop, a key's
@@ -150,28 +169,35 @@ public:
     /// @param lParam The second parameter (MakeLParam packs a position).
     /// @return False where the window system takes no queued input (SDL,
     ///         Win32), or when the window could not be made.
+    /// @since 1.3
     bool QueueMessage(unsigned msg, WPARAM wParam = 0, LPARAM lParam = 0);
 
     /// The window, created hidden from the resource the first time it is
     /// asked for.
     /// @return The form's window, owned by the form; never null. When the
     ///         window system refused the window, HandleAllocated() stays false.
+    /// @since 1.0
     HWND Handle();
     /// @return True once the window has been created.
+    /// @since 1.0
     bool HandleAllocated() const;
 
     /// @return The window's caption, UTF-8.
+    /// @since 1.0
     std::string Caption() const;
     /// Sets the window's caption.
     /// @param caption The new caption, UTF-8.
+    /// @since 1.0
     void SetCaption(const std::string& caption);
 
     /// @return The client area's width in pixels of the drawing surface
     ///         (which may be more than the window system's units on a
     ///         scaled screen); 0 without a window.
+    /// @since 1.0
     virtual int ClientWidth() const;
     /// @return The client area's height in pixels of the drawing surface;
     ///         0 without a window.
+    /// @since 1.0
     virtual int ClientHeight() const;
 
     /// Keeps the client area within a size, for a drawing surface that
@@ -180,6 +206,7 @@ public:
     /// @param width the widest client area, in pixels of the drawing
     ///        surface; zero or less: no limit on this side.
     /// @param height the tallest client area, as width.
+    /// @since 1.2
     void LimitClientSize(int width, int height);
     /// Checks the client area, as the window system has it at this moment,
     /// against the limit of LimitClientSize, and asks for the largest size
@@ -187,11 +214,13 @@ public:
     /// @return true when the client area is within the limit; false when it
     ///         was larger: nothing may be drawn until a WM_SIZE within the
     ///         limit comes.
+    /// @since 1.2
     bool ClientSizeWithinLimit();
 
     /// Asks for a client area of the size; WM_SIZE tells when it is taken.
     /// @param width The width in pixels of the drawing surface.
     /// @param height The height in pixels of the drawing surface.
+    /// @since 1.3
     void SetClientSize(int width, int height);
 
     /// @name The window from code
@@ -208,26 +237,34 @@ public:
     /// @param top The outer top edge on the screen.
     /// @param width The outer width.
     /// @param height The outer height.
+    /// @since 1.3
     void SetBounds(int left, int top, int width, int height);
     /// Moves the window, frame included, keeping its size.
     /// @param left The outer left edge on the screen.
     /// @param top The outer top edge on the screen.
+    /// @since 1.3
     void SetPosition(int left, int top);
     /// @return The outer left edge as the window system last told it; 0
     ///         without a window.
+    /// @since 1.3
     int Left() const;
     /// @return The outer top edge; 0 without a window.
+    /// @since 1.3
     int Top() const;
     /// @return The outer width, frame included; 0 without a window.
+    /// @since 1.3
     int Width() const;
     /// @return The outer height, frame included; 0 without a window.
+    /// @since 1.3
     int Height() const;
     /// Gives the window its frame: sizeable, fixed or none. The client
     /// area keeps its size; in full screen the style is kept for the
     /// return.
     /// @param style The frame.
+    /// @since 1.3
     void SetBorderStyle(TFormBorderStyle style);
     /// @return The frame last set; bsSizeable at first.
+    /// @since 1.3
     TFormBorderStyle BorderStyle() const;
     /// Shows the window over the whole monitor it is on, without a frame
     /// and without changing the monitor's mode, or brings it back to the
@@ -236,20 +273,25 @@ public:
     /// window takes the manager's full-screen state (_NET_WM_STATE_FULLSCREEN);
     /// without one it is placed over the monitor.
     /// @param on True for full screen, false to come back.
+    /// @since 1.3
     void SetFullScreenOnMonitor(bool on);
     /// @return True while the window is full screen on its monitor.
+    /// @since 1.3
     bool FullScreenOnMonitor() const;
     /// The smallest client area the user may size the window to; the
     /// window grows to it when smaller. LimitClientSize sets the largest.
     /// @param width The narrowest client area; zero or less: no limit.
     /// @param height The lowest client area; zero or less: no limit.
+    /// @since 1.3
     void SetMinClientSize(int width, int height);
     /// Keeps the window above the windows that are not (Win32's
     /// HWND_TOPMOST, X11's _NET_WM_STATE_ABOVE; without an X window
     /// manager the window is raised and marked so).
     /// @param on True to keep it above, false to stack it as any other.
+    /// @since 1.3
     void SetAlwaysOnTop(bool on);
     /// @return True while the window is kept above.
+    /// @since 1.3
     bool AlwaysOnTop() const;
     /// Gives the window its icon, as the caption bar and the task bar show
     /// it. SetFormIcon (<orvex/FormIcon.h>) reads one from a picture file.
@@ -262,15 +304,19 @@ public:
     /// @return False, with the reason, when the size is out of range, the
     ///         window could not be made, or the window system shows no
     ///         icon (headless).
+    /// @since 1.3
     bool SetIconPixels(int width, int height, const std::uint32_t* pixels, std::string& reason);
     /// The pointer's shape over the client area of this window.
     /// @param cursor The shape; crNone hides the pointer there.
+    /// @since 1.3
     void SetCursor(TCursor cursor);
     /// @return The shape last set; crDefault at first.
+    /// @since 1.3
     TCursor Cursor() const;
     /// @return The monitor the window is on (the one that holds most of
     ///         it), as TScreen::Monitors() lists it; the primary one
     ///         without a window.
+    /// @since 1.3
     TMonitor Monitor();
     //@}
 
@@ -279,21 +325,28 @@ public:
     static constexpr int kMaxIconSide = 1024;
 
     /// Shows the window.
+    /// @since 1.0
     void Show();
     /// Hides the window.
+    /// @since 1.0
     void Hide();
     /// Maximises the window.
+    /// @since 1.0
     void ShowMaximized();
     /// Restores the window from maximised or minimised.
+    /// @since 1.0
     void Restore();
     /// @return True while the window is shown.
+    /// @since 1.0
     bool Visible() const;
 
     /// Runs OnClose; closing the main form ends the application, any other
     /// form is hidden.
+    /// @since 1.0
     void Close();
     /// Asks for a WM_PAINT, which comes once no other message waits: one
     /// for any number of requests.
+    /// @since 1.2
     void Invalidate();
 
     /// Captures the pointer for a first-person camera, or lets it go
@@ -301,12 +354,15 @@ public:
     /// and the capture comes back with the focus.
     /// @param mode cmCaptured to hide and hold the pointer, cmNormal to
     ///        give it back where it was taken.
+    /// @since 1.3
     void SetCursorMode(TCursorMode mode);
     /// @return The mode last set; cmNormal at first.
+    /// @since 1.3
     TCursorMode CursorMode() const;
 
     /// @return The modifier keys of the key message being processed; the
     ///         keyboard's state now when no key message is being processed.
+    /// @since 1.0
     TShiftState KeyShiftState() const;
 
     /// Key messages reach OnKeyDown, OnKeyUp and OnKeyPress before the

@@ -14,12 +14,14 @@ namespace orvex {
 /// Which GL a context offers: every call of its version
 /// (WGL_CONTEXT_COMPATIBILITY_PROFILE_BIT_ARB), or only those that GL 3.2
 /// kept (WGL_CONTEXT_CORE_PROFILE_BIT_ARB).
+/// @since 1.3
 enum class TGlProfile { Compatibility, Core };
 
 /// A request for a window's pixel format and its context. The defaults are
 /// what TOrvex has always asked for: double-buffered RGBA with 24 colour
 /// bits and a 16-bit depth buffer, any GL version, the compatibility
 /// profile.
+/// @since 1.3
 struct TGlRequest {
     int ColorBits = 24;    ///< Red, green and blue bits together (WGL_COLOR_BITS_ARB).
     int AlphaBits = 0;     ///< Alpha bits (WGL_ALPHA_BITS_ARB).
@@ -51,6 +53,7 @@ struct TGlRequest {
 
 /// What a context got, read back from GL and the window system once it is
 /// current.
+/// @since 1.3
 struct TGlContextInfo {
     int MajorVersion = 0;  ///< From GL_VERSION.
     int MinorVersion = 0;  ///< From GL_VERSION.
@@ -74,6 +77,7 @@ struct TGlContextInfo {
 /// `context: GL 3.3 core, samples 4, depth 24, stencil 8, srgb 0, debug 1`.
 /// @param info What CurrentGlContextInfo or TGlForm::GlContextInfo told.
 /// @return The line, without a line break.
+/// @since 1.3
 std::string DescribeGlContext(const TGlContextInfo& info);
 
 /// Why the context falls short of a request, field by field.
@@ -81,10 +85,12 @@ std::string DescribeGlContext(const TGlContextInfo& info);
 /// @param info What the context got.
 /// @return Empty when it meets every field; else the first shortfall, in
 ///         English.
+/// @since 1.3
 std::string GlRequestShortfall(const TGlRequest& request, const TGlContextInfo& info);
 
 /// One debug message of GL (KHR_debug, ARB_debug_output), delivered
 /// synchronously on the GUI thread, inside the GL call that caused it.
+/// @since 1.3
 struct TGlDebugMessage {
     unsigned Source = 0;    ///< GL_DEBUG_SOURCE_API and the like.
     unsigned Type = 0;      ///< GL_DEBUG_TYPE_ERROR and the like.
@@ -101,6 +107,7 @@ using TGlDebugHandler = std::function<void(const TGlDebugMessage& message)>;
 /// or wglGetProcAddress, whichever window system runs.
 /// @param name The function's name, "glCreateShader".
 /// @return Null when the driver has none.
+/// @since 1.3
 void* GetGlProcAddress(const char* name);
 
 }  // namespace orvex

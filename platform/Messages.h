@@ -223,6 +223,7 @@ using LPARAM = std::intptr_t;    ///< A message's second parameter.
 using LRESULT = std::intptr_t;   ///< A message's result.
 
 /// One window message, as TForm::WndProc receives it.
+/// @since 1.0
 struct TMessage {
     unsigned Msg = 0;    ///< The message number, one of the WM_ constants.
     WPARAM WParam = 0;   ///< Key code, size kind, system command or mouse key flags.
@@ -301,6 +302,7 @@ constexpr unsigned CM_RAWMOUSEMOVE = 0xB100;
 
 /// What WM_DROPFILES carries: the dropped files, whole paths in UTF-8, and
 /// the point they were dropped at, in client pixels.
+/// @since 1.3
 struct TDropFiles {
     std::vector<std::string> Files;  ///< In the order the source gave them.
     int X = 0;                       ///< The drop point, from the left edge.
@@ -309,6 +311,7 @@ struct TDropFiles {
 
 /// @param message A WM_DROPFILES message.
 /// @return The files it carries; valid while the message is processed.
+/// @since 1.3
 inline const TDropFiles& DropFilesOf(const TMessage& message)
 {
     return *reinterpret_cast<const TDropFiles*>(message.WParam);
@@ -420,16 +423,19 @@ constexpr std::uint16_t VK_OEM_7 = 0xDE;      // '''
 /// modifier flags.
 /// @param v A WParam or LParam.
 /// @return Its low 16 bits; a signed coordinate needs a cast to std::int16_t.
+/// @since 1.0
 constexpr std::uint16_t LoWord(std::uintptr_t v) { return static_cast<std::uint16_t>(v & 0xFFFF); }
 /// The high word of a message parameter: the y of a position, the wheel's
 /// delta.
 /// @param v A WParam or LParam.
 /// @return Its bits 16 to 31; a signed value needs a cast to std::int16_t.
+/// @since 1.0
 constexpr std::uint16_t HiWord(std::uintptr_t v) { return static_cast<std::uint16_t>((v >> 16) & 0xFFFF); }
 /// Packs an LParam as the mouse and size messages carry it.
 /// @param low The low word, x or the width; its low 16 bits are kept.
 /// @param high The high word, y or the height; its low 16 bits are kept.
 /// @return low in the low word, high in the high word.
+/// @since 1.0
 constexpr LPARAM MakeLParam(unsigned low, unsigned high)
 {
     return static_cast<LPARAM>((low & 0xFFFFu) | ((high & 0xFFFFu) << 16));
@@ -438,6 +444,7 @@ constexpr LPARAM MakeLParam(unsigned low, unsigned high)
 /// @param low The low word, the MK_ flags; its low 16 bits are kept.
 /// @param high The high word, the wheel's delta; its low 16 bits are kept.
 /// @return low in the low word, high in the high word.
+/// @since 1.0
 constexpr WPARAM MakeWParam(unsigned low, unsigned high)
 {
     return static_cast<WPARAM>((low & 0xFFFFu) | ((high & 0xFFFFu) << 16));

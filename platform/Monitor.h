@@ -10,6 +10,7 @@ namespace orvex {
 
 /// One monitor of the desktop, in drawable pixels of the desktop's
 /// coordinates (the primary monitor's top-left corner is 0, 0).
+/// @since 1.3
 struct TMonitor {
     int MonitorNum = 0;   ///< The index in TScreen::Monitors().
     bool Primary = false; ///< The monitor of the task bar and of new windows.

@@ -23,12 +23,14 @@ namespace orvex {
 /// a window is created), so ask for it after TOrvex::Create().
 /// @param form The form.
 /// @return The window, or null.
+/// @since 1.2
 void* NativeWindowOf(const TForm& form);
 
 /// The window system's GL context: an SDL_GLContext on Linux, an HGLRC of
 /// WGL on Windows; null for null.
 /// @param context The context, as TOrvex::RenderingContext holds it.
 /// @return The window system's context, or null.
+/// @since 1.2
 void* NativeContextOf(HGLRC context);
 
 /// A hook on the window system's raw events.
@@ -49,6 +51,7 @@ using TNativeEventFilter = std::function<bool(void* event)>;
 /// merged comes as one move. The hook runs on the GUI thread, between
 /// messages: it may call into the forms.
 /// @param hook The filter; an empty one takes the earlier one away.
+/// @since 1.3
 void SetNativeEventFilter(TNativeEventFilter hook);
 
 }  // namespace orvex

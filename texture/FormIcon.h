@@ -1,5 +1,7 @@
 /// @file
 /// A form's icon from a picture file.
+///
+/// Threads: the GUI thread, as for every member of the form.
 #pragma once
 
 #include "Form.h"
@@ -16,6 +18,7 @@ namespace orvex {
 /// @param fileName The picture file, relative to the working folder or absolute.
 /// @param reason When not null, receives why the file or the icon was refused.
 /// @return True when the window took the icon.
+/// @since 1.3
 bool SetFormIcon(TForm& form, const std::string& fileName, std::string* reason = nullptr);
 
 }  // namespace orvex
