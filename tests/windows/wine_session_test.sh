@@ -23,7 +23,9 @@ prefix_processes() {
 # A session whose wine program runs until the file STOP appears; it writes
 # its prefix to PREFIX_FILE once the program runs.
 long_session() {  # PREFIX_FILE STOP
-    "$session" "$build" bash -c '
+    # Wine's services outlive a killed session for a while: none may hold
+    # the test's own output open.
+    "$session" "$build" </dev/null >>"$work/sessions.log" 2>&1 bash -c '
         echo "$WINEPREFIX" >"$1"
         until [ -e "$2" ]; do wine cmd /c exit; sleep 0.2; done' _ "$1" "$2"
 }
@@ -38,7 +40,7 @@ long_session "$work/first" "$work/stop" &
 first_pid=$!
 wait_for_file "$work/first"
 first=$(cat "$work/first")
-"$session" "$build" bash -c 'echo "$WINEPREFIX" >"$1"; wine cmd /c exit' _ "$work/second"
+"$session" "$build" </dev/null >>"$work/sessions.log" 2>&1 bash -c 'echo "$WINEPREFIX" >"$1"; wine cmd /c exit' _ "$work/second"
 second=$(cat "$work/second")
 
 check "the sessions have prefixes of their own" test "$first" != "$second"
@@ -61,7 +63,7 @@ killed=$(cat "$work/killed")
 kill -9 "${killed##*/}"
 wait "$killed_job" 2>/dev/null
 check "a killed session leaves its processes running" test -n "$(prefix_processes "$killed")"
-"$session" "$build" true
+"$session" "$build" true </dev/null >>"$work/sessions.log" 2>&1
 touch "$work/stop"
 check "the next session removes a killed session's prefix" test ! -e "$killed"
 check "and ends its processes" test -z "$(prefix_processes "$killed")"
