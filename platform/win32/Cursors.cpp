@@ -1,7 +1,7 @@
 // The pointer's shape per form: Windows asks the window under the pointer
 // (WM_SETCURSOR) each time it moves, and the form's shape is set then; a
 // shape set while the pointer is over the client area shows at once.
-#include "NativeWindow.h"
+#include "Cursors.h"
 
 namespace orvex {
 

@@ -4,7 +4,7 @@
 #include "NativeWindow.h"
 
 #include "EndRequests.h"
-#include "ModalBoxes.h"
+#include "MessageBox.h"
 #include "ModalInput.h"
 #include "Started.h"
 #include "Utf16.h"

@@ -15,7 +15,7 @@ HINSTANCE Instance() { return GetModuleHandleW(nullptr); }
 
 // Maximise, restore and minimise go through the system command, as the
 // frame's buttons do, so that the form hears of them the same way.
-void SendSystemCommand(HWND window, WPARAM command)
+void SendSystemCommand(FormWindow window, WPARAM command)
 {
     SendMessageW(window->native->hwnd, WM_SYSCOMMAND, command, 0);
 }
@@ -39,17 +39,17 @@ bool RegisterFormClass()
 
 void UnregisterFormClass() { UnregisterClassW(kClassName, Instance()); }
 
-HWND FormWindowOf(::HWND hwnd)
+FormWindow FormWindowOf(SystemWindow hwnd)
 {
-    auto* window = reinterpret_cast<HWND>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    auto* window = reinterpret_cast<FormWindow>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
     return window && window->native && window->native->delivers ? window : nullptr;
 }
 
-void* NativeWindowHandle(HWND window) { return window->native->hwnd; }
+void* NativeWindowHandle(FormWindow window) { return window->native->hwnd; }
 
-NativeWindow* NativeOf(::HWND hwnd)
+NativeWindow* NativeOf(SystemWindow hwnd)
 {
-    auto* window = reinterpret_cast<HWND>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    auto* window = reinterpret_cast<FormWindow>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
     return window ? window->native : nullptr;
 }
 
@@ -67,7 +67,7 @@ LONG_PTR StyleOf(TFormBorderStyle style)
     }
 }
 
-SIZE FrameSize(::HWND hwnd)
+SIZE FrameSize(SystemWindow hwnd)
 {
     RECT outer{};
     RECT client{};
@@ -76,13 +76,13 @@ SIZE FrameSize(::HWND hwnd)
     return {(outer.right - outer.left) - client.right, (outer.bottom - outer.top) - client.bottom};
 }
 
-bool CreateNativeWindow(HWND window, const WindowBounds& outer, const std::string& caption)
+bool CreateNativeWindow(FormWindow window, const WindowBounds& outer, const std::string& caption)
 {
     window->native = new NativeWindow;
     // The window procedure finds the handle from WM_NCCREATE on.
     // Hidden until shown.
     const auto style = static_cast<DWORD>(StyleOf(window->controls.borderStyle));
-    ::HWND hwnd = CreateWindowExW(0, kClassName, Widen(caption).c_str(), style, outer.left, outer.top, outer.width,
+    SystemWindow hwnd = CreateWindowExW(0, kClassName, Widen(caption).c_str(), style, outer.left, outer.top, outer.width,
                                   outer.height, nullptr, nullptr, Instance(), window);
     if (!hwnd) {
         delete window->native;
@@ -98,7 +98,7 @@ bool CreateNativeWindow(HWND window, const WindowBounds& outer, const std::strin
     return true;
 }
 
-void DestroyNativeWindow(HWND window)
+void DestroyNativeWindow(FormWindow window)
 {
     NativeWindow* native = window->native;
     if (!native)
@@ -115,18 +115,18 @@ void DestroyNativeWindow(HWND window)
     window->native = nullptr;
 }
 
-void ShowNativeWindow(HWND window) { ShowWindow(window->native->hwnd, SW_SHOW); }
+void ShowNativeWindow(FormWindow window) { ShowWindow(window->native->hwnd, SW_SHOW); }
 
-void HideNativeWindow(HWND window) { ShowWindow(window->native->hwnd, SW_HIDE); }
+void HideNativeWindow(FormWindow window) { ShowWindow(window->native->hwnd, SW_HIDE); }
 
-bool NativeWindowVisible(HWND window) { return IsWindowVisible(window->native->hwnd) != FALSE; }
+bool NativeWindowVisible(FormWindow window) { return IsWindowVisible(window->native->hwnd) != FALSE; }
 
-void SetNativeCaption(HWND window, const std::string& caption)
+void SetNativeCaption(FormWindow window, const std::string& caption)
 {
     SetWindowTextW(window->native->hwnd, Widen(caption).c_str());
 }
 
-PixelSize NativeClientSize(HWND window)
+PixelSize NativeClientSize(FormWindow window)
 {
     RECT client{};
     GetClientRect(window->native->hwnd, &client);
@@ -135,12 +135,12 @@ PixelSize NativeClientSize(HWND window)
 
 // Windows makes one WM_PAINT of any number of invalidations, sent once no
 // other message waits.
-void InvalidateNativeWindow(HWND window) { InvalidateRect(window->native->hwnd, nullptr, FALSE); }
+void InvalidateNativeWindow(FormWindow window) { InvalidateRect(window->native->hwnd, nullptr, FALSE); }
 
-void MaximizeNativeWindow(HWND window) { SendSystemCommand(window, SC_MAXIMIZE); }
+void MaximizeNativeWindow(FormWindow window) { SendSystemCommand(window, SC_MAXIMIZE); }
 
-void RestoreNativeWindow(HWND window) { SendSystemCommand(window, SC_RESTORE); }
+void RestoreNativeWindow(FormWindow window) { SendSystemCommand(window, SC_RESTORE); }
 
-void MinimizeNativeWindow(HWND window) { SendSystemCommand(window, SC_MINIMIZE); }
+void MinimizeNativeWindow(FormWindow window) { SendSystemCommand(window, SC_MINIMIZE); }
 
 }  // namespace orvex

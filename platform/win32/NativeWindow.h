@@ -8,8 +8,15 @@
 
 namespace orvex {
 
+// Where Orvex's window record and Win32's window meet, each has a name of
+// its own: a FormWindow is the handle a form hands out (orvex::HWND, whose
+// native member is the record below), a SystemWindow the window Windows
+// made for it (::HWND).
+using FormWindow = HWND;
+using SystemWindow = ::HWND;
+
 struct NativeWindow {
-    ::HWND hwnd = nullptr;
+    SystemWindow hwnd = nullptr;
     // The window's own device context (CS_OWNDC), for its whole life.
     ::HDC dc = nullptr;
     // Messages reach the form only between the end of CreateWindowExW and
@@ -40,19 +47,15 @@ void UnregisterFormClass();
 
 // The form's handle behind a Win32 window, or null (another window, or
 // one not delivering messages).
-HWND FormWindowOf(::HWND hwnd);
+FormWindow FormWindowOf(SystemWindow hwnd);
 // The native window behind a form's Win32 window, delivering or not; null
 // before WM_NCCREATE.
-NativeWindow* NativeOf(::HWND hwnd);
+NativeWindow* NativeOf(SystemWindow hwnd);
 
 // The frame around the client area: the outer size less the client size.
-SIZE FrameSize(::HWND hwnd);
+SIZE FrameSize(SystemWindow hwnd);
 
 // The window styles of a frame, for CreateWindowExW and SetWindowLongPtrW.
 LONG_PTR StyleOf(TFormBorderStyle style);
-
-// The shape of the form's pointer over its client area; false for the
-// frame, where Windows shows its own (WindowControls.cpp).
-bool ShowFormCursor(HWND window, LPARAM hitTest);
 
 }  // namespace orvex

@@ -5,5 +5,7 @@
 namespace orvex {
 
 bool WindowSystemStarted();
+// StartWindowSystem and StopWindowSystem (WindowSystem.cpp) tell it.
+void NoteWindowSystemStarted(bool started);
 
 }  // namespace orvex

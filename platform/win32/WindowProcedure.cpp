@@ -1,10 +1,11 @@
 #include "NativeWindow.h"
 
 #include "CapturedCursor.h"
+#include "Cursors.h"
 #include "DroppedFiles.h"
 #include "EndRequests.h"
 #include "KeyMessages.h"
-#include "ModalBoxes.h"
+#include "MessageBox.h"
 #include "ModalLoopTicks.h"
 #include "VirtualKeys.h"
 #include "WindowProcedure.h"
@@ -30,7 +31,7 @@ constexpr Answer kDefault{false, 0};
 // While a button is held the window keeps the mouse, so that moves and the
 // release outside it still arrive. The flags tell the buttons held after
 // the event.
-void FollowCapture(::HWND hwnd, unsigned msg, WPARAM flags)
+void FollowCapture(SystemWindow hwnd, unsigned msg, WPARAM flags)
 {
     const bool down =
         msg == WM_LBUTTONDOWN || msg == WM_RBUTTONDOWN || msg == WM_MBUTTONDOWN || msg == WM_XBUTTONDOWN;
@@ -41,7 +42,7 @@ void FollowCapture(::HWND hwnd, unsigned msg, WPARAM flags)
 }
 
 // WM_PAINT must validate the window, or Windows sends it again at once.
-Answer Paint(HWND window, ::HWND hwnd)
+Answer Paint(FormWindow window, SystemWindow hwnd)
 {
     PAINTSTRUCT paint;
     BeginPaint(hwnd, &paint);
@@ -52,7 +53,7 @@ Answer Paint(HWND window, ::HWND hwnd)
 
 // Sizes while restored or maximised, each once (as on every window
 // system); minimised the client area is empty and the forms draw nothing.
-Answer Size(HWND window, WPARAM kind, LPARAM size)
+Answer Size(FormWindow window, WPARAM kind, LPARAM size)
 {
     NativeWindow& native = *window->native;
     const bool known = kind == native.sizeKind && size == native.clientSize;
@@ -68,7 +69,7 @@ Answer Size(HWND window, WPARAM kind, LPARAM size)
 // alone, F10 and Alt with a letter would start the menu mode of a window
 // that has no menu and swallow the next key; Alt+Space still opens the
 // window menu.
-Answer SystemCommand(HWND window, WPARAM command, LPARAM lParam)
+Answer SystemCommand(FormWindow window, WPARAM command, LPARAM lParam)
 {
     switch (command & 0xFFF0) {
     case SC_MAXIMIZE:
@@ -84,7 +85,7 @@ Answer SystemCommand(HWND window, WPARAM command, LPARAM lParam)
 
 // Keys with Alt, and F10, come as system keys; the forms hear them as
 // keys, and Windows still does with them what it does (Alt+F4 closes).
-Answer Key(HWND window, unsigned msg, WPARAM key, LPARAM keyData)
+Answer Key(FormWindow window, unsigned msg, WPARAM key, LPARAM keyData)
 {
     const auto code = static_cast<std::uint16_t>(key);
     const bool down = msg == WM_KEYDOWN || msg == WM_SYSKEYDOWN;
@@ -95,7 +96,7 @@ Answer Key(HWND window, unsigned msg, WPARAM key, LPARAM keyData)
 
 // Typed text, a UTF-16 code unit a message, surrogates as Windows sends
 // them.
-Answer Character(HWND window, WPARAM unit, LPARAM keyData)
+Answer Character(FormWindow window, WPARAM unit, LPARAM keyData)
 {
     if (!ModalBoxOpen())
         DeliverMessage(window, WM_CHAR, unit & 0xFFFF, keyData);
@@ -104,7 +105,7 @@ Answer Character(HWND window, WPARAM unit, LPARAM keyData)
 
 // The other window of the change is Windows', not a form's. A captured
 // cursor goes and comes back with the focus.
-Answer Focus(HWND window, unsigned msg)
+Answer Focus(FormWindow window, unsigned msg)
 {
     FollowFocusWithCursor(window, msg == WM_SETFOCUS);
     DeliverMessage(window, msg, 0, 0);
@@ -114,7 +115,7 @@ Answer Focus(HWND window, unsigned msg)
 bool IsButton(unsigned msg) { return msg != WM_MOUSEMOVE && msg != WM_MOUSEWHEEL && msg != WM_MOUSEHWHEEL; }
 
 // WM_XBUTTONDOWN and UP answer TRUE, as Windows asks of them.
-Answer Mouse(HWND window, ::HWND hwnd, unsigned msg, WPARAM wParam, LPARAM lParam)
+Answer Mouse(FormWindow window, SystemWindow hwnd, unsigned msg, WPARAM wParam, LPARAM lParam)
 {
     if (IsButton(msg))
         FollowCapture(hwnd, msg, wParam);
@@ -128,7 +129,7 @@ Answer Mouse(HWND window, ::HWND hwnd, unsigned msg, WPARAM wParam, LPARAM lPara
 // A window moved to a screen of another scale takes the size Windows
 // suggests for it, in that screen's pixels; the form hears of the new
 // scale once it has.
-Answer DpiChanged(HWND window, ::HWND hwnd, WPARAM dpi, LPARAM lParam)
+Answer DpiChanged(FormWindow window, SystemWindow hwnd, WPARAM dpi, LPARAM lParam)
 {
     const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
     SetWindowPos(hwnd, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
@@ -148,7 +149,7 @@ void KeepTrackSizeAbove(const NativeWindow& native, MINMAXINFO& limits, SIZE fra
 
 // The largest outer size for the largest client area, when the form has
 // set one; maximised, the window takes no more either.
-void LimitTrackSize(::HWND hwnd, LPARAM lParam)
+void LimitTrackSize(SystemWindow hwnd, LPARAM lParam)
 {
     const NativeWindow* native = NativeOf(hwnd);
     if (!native)
@@ -168,7 +169,7 @@ void LimitTrackSize(::HWND hwnd, LPARAM lParam)
     }
 }
 
-Answer Translate(HWND window, ::HWND hwnd, unsigned msg, WPARAM wParam, LPARAM lParam)
+Answer Translate(FormWindow window, SystemWindow hwnd, unsigned msg, WPARAM wParam, LPARAM lParam)
 {
     switch (msg) {
     case WM_PAINT:
@@ -231,7 +232,7 @@ Answer Translate(HWND window, ::HWND hwnd, unsigned msg, WPARAM wParam, LPARAM l
 
 }  // namespace
 
-LRESULT CALLBACK FormWindowProcedure(::HWND hwnd, UINT msg, ::WPARAM wParam, ::LPARAM lParam)
+LRESULT CALLBACK FormWindowProcedure(SystemWindow hwnd, UINT msg, ::WPARAM wParam, ::LPARAM lParam)
 {
     if (msg == WM_NCCREATE) {
         const auto* creation = reinterpret_cast<const CREATESTRUCTW*>(lParam);
@@ -239,7 +240,7 @@ LRESULT CALLBACK FormWindowProcedure(::HWND hwnd, UINT msg, ::WPARAM wParam, ::L
     }
     if (msg == WM_GETMINMAXINFO)
         LimitTrackSize(hwnd, lParam);
-    if (HWND window = FormWindowOf(hwnd)) {
+    if (FormWindow window = FormWindowOf(hwnd)) {
         const Answer answer = Translate(window, hwnd, msg, wParam, lParam);
         if (answer.given)
             return answer.result;

@@ -2,10 +2,10 @@
 // forms' messages (DeliverMessage).
 #pragma once
 
-#include <windows.h>
+#include "NativeWindow.h"
 
 namespace orvex {
 
-LRESULT CALLBACK FormWindowProcedure(::HWND hwnd, UINT msg, ::WPARAM wParam, ::LPARAM lParam);
+LRESULT CALLBACK FormWindowProcedure(SystemWindow hwnd, UINT msg, ::WPARAM wParam, ::LPARAM lParam);
 
 }  // namespace orvex

@@ -74,8 +74,6 @@ namespace orvex {
 
 namespace {
 
-bool started = false;
-
 // A service's window station has no screen anyone looks at.
 bool WindowStationVisible()
 {
@@ -86,8 +84,6 @@ bool WindowStationVisible()
 }
 
 }  // namespace
-
-bool WindowSystemStarted() { return started; }
 
 // Drawing without a display (TWindowSystem::Headless) is Linux's alone:
 // EGL's surfaceless platform is Mesa's.
@@ -112,7 +108,7 @@ bool StartWindowSystem(const std::string&, std::string& reason)
     }
     StartTickTimer();
     StartEndRequests();
-    started = true;
+    NoteWindowSystemStarted(true);
     return true;
 }
 
@@ -122,7 +118,7 @@ void BeginWindowSystemStop() {}
 
 void StopWindowSystem()
 {
-    started = false;
+    NoteWindowSystemStarted(false);
     StopTickTimer();
     UnregisterFormClass();
     StopEndRequests();
