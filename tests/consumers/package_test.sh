@@ -17,7 +17,7 @@ mkdir -p "$work"
 packages=("$work"/orvex/packages/*.deb)
 printf 'made %s\n' "${packages[@]}"
 examples=(orvex-example-triangle orvex-example-overlay orvex-quadric orvex-texture orvex-example-core)
-[ -f "$work/orvex/examples/imgui/Makefile" ] && examples+=(orvex-imgui)
+[ -f "$work/orvex/examples/imgui/Makefile" ] && examples+=(orvex-imgui orvex-imgui-core)
 "$cmake" --build "$work/orvex" -j "$jobs" --target "${examples[@]}" >"$work/examples.log" 2>&1 \
     || { cat "$work/examples.log"; exit 1; }
 echo "built ${examples[*]} in the shared tree $work/orvex"
