@@ -17,7 +17,7 @@ done
 check "the packaging page holds \"The Debian package\"" grep -q "The Debian package" "$html/packaging.html"
 for page in writing_a_form textures animation pictures windows building packaging TriangleForm_8cpp-example \
             OverlayForm_8cpp-example quadric_2QuadricForm_8cpp-example texture_2TextureForm_8cpp-example \
-            imgui_2ImGuiForm_8h-example imgui_2ViewerForm_8cpp-example; do
+            imgui_2ImGuiForm_8h-example imgui_2ViewerForm_8cpp-example core_2CoreForm_8cpp-example; do
     check "the reference has $page.html" test -s "$html/$page.html"
 done
 no_tree_paths() {

@@ -1,0 +1,133 @@
+#include "CoreImGuiForm.h"
+
+#include <orvex/NativeAccess.h>
+#include <orvex/OpenGl.h>
+#include <orvex/Timer.h>
+
+#include <SDL.h>
+#include <cstdio>
+#include <imgui.h>
+#include <imgui_impl_opengl3.h>
+#include <imgui_impl_sdl.h>
+
+using namespace orvex;
+
+namespace {
+
+bool IsPointerEvent(Uint32 type)
+{
+    return type == SDL_MOUSEMOTION || type == SDL_MOUSEBUTTONDOWN || type == SDL_MOUSEBUTTONUP ||
+           type == SDL_MOUSEWHEEL;
+}
+
+bool IsKeyboardEvent(Uint32 type) { return type == SDL_KEYDOWN || type == SDL_KEYUP || type == SDL_TEXTINPUT; }
+
+TFormResource CoreImGuiResource()
+{
+    TFormResource resource;
+    resource.Width = 640;
+    resource.Height = 480;
+    resource.Caption = "Orvex ImGui core: GL 3.3";
+    return resource;
+}
+
+}  // namespace
+
+TCoreImGuiForm::TCoreImGuiForm(TComponent* owner) : TGlForm(owner, CoreImGuiResource()) {}
+
+TCoreImGuiForm::~TCoreImGuiForm()
+{
+    if (!started_)
+        return;
+    SetNativeEventFilter(nullptr);
+    // The context is still this form's: TGlForm's destructor releases it.
+    MakeOwnContextCurrent();
+    ImGui_ImplOpenGL3_Shutdown();
+    ImGui_ImplSDL2_Shutdown();
+    ImGui::DestroyContext();
+}
+
+TGlRequest TCoreImGuiForm::GlRequest() const
+{
+    TGlRequest request;
+    request.MajorVersion = 3;
+    request.MinorVersion = 3;
+    request.Profile = TGlProfile::Core;
+    request.ForwardCompatible = true;
+    request.Samples = 4;
+    request.DepthBits = 24;
+    request.Required = true;
+    return request;
+}
+
+void TCoreImGuiForm::Create()
+{
+    TGlForm::Create();
+    auto* window = static_cast<SDL_Window*>(NativeWindowOf(*this));
+    void* context = NativeContextOf(RenderingContext);
+    if (!window || !context)
+        return;
+    ImGui::CreateContext();
+    ImGui::GetIO().IniFilename = nullptr;  // no imgui.ini in the working folder
+    started_ = ImGui_ImplSDL2_InitForOpenGL(window, context) && ImGui_ImplOpenGL3_Init("#version 330 core");
+    if (!started_)
+        return;
+    SetNativeEventFilter([this](void* event) { return TakesEvent(*static_cast<SDL_Event*>(event)); });
+    // ImGui 1.86's SDL2 back-end reads the pointer and its buttons when a
+    // frame starts: frames follow one another, as in a turning scene, so
+    // that a drag is seen through to its end.
+    auto* frames = new TTimer(this);
+    frames->SetInterval(16);
+    frames->OnTimer = [this](TObject*) { Invalidate(); };
+}
+
+bool TCoreImGuiForm::TakesEvent(const SDL_Event& event)
+{
+    ImGui_ImplSDL2_ProcessEvent(&event);
+    const ImGuiIO& io = ImGui::GetIO();
+    return (IsPointerEvent(event.type) && io.WantCaptureMouse) ||
+           (IsKeyboardEvent(event.type) && io.WantCaptureKeyboard);
+}
+
+void TCoreImGuiForm::DrawFrame()
+{
+    glClearColor(brightness_, brightness_, brightness_, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (!started_)
+        return;
+    ImGui_ImplOpenGL3_NewFrame();
+    ImGui_ImplSDL2_NewFrame();
+    ImGui::NewFrame();
+    BuildPanel();
+    ImGui::Render();
+    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+}
+
+void TCoreImGuiForm::BuildPanel()
+{
+    ImGui::SetNextWindowPos(ImVec2(10.0f, 10.0f), ImGuiCond_Always);
+    ImGui::Begin("Kontekst", nullptr, ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoMove);
+    ImGui::TextUnformatted(DescribeGlContext(GlContextInfo()).c_str());
+    ImGui::Text("Klatka: %.2f ms, %d klatek/s", FrameTime(), FramesPerSecond());
+    ImGui::SliderFloat("Jasność tła", &brightness_, 0.0f, 1.0f);
+    TellLayout();
+    ImGui::End();
+}
+
+// For scripts that drive the panel (the tests do): where the slider and
+// the panel lie, as "control NAME LEFT TOP WIDTH HEIGHT" lines on stdout,
+// once the panel has its size (its second frame).
+void TCoreImGuiForm::TellLayout()
+{
+    if (layoutTold_ || ++panelFrames_ < 2)
+        return;
+    layoutTold_ = true;
+    const ImVec2 slider = ImGui::GetItemRectMin();
+    const ImVec2 sliderEnd(slider.x + ImGui::CalcItemWidth(), ImGui::GetItemRectMax().y);
+    const ImVec2 panel = ImGui::GetWindowPos();
+    const ImVec2 size = ImGui::GetWindowSize();
+    std::printf("control brightness %d %d %d %d\n", int(slider.x), int(slider.y), int(sliderEnd.x - slider.x),
+                int(sliderEnd.y - slider.y));
+    std::printf("control panel %d %d %d %d\n", int(panel.x), int(panel.y), int(size.x), int(size.y));
+    std::fflush(stdout);
+}
