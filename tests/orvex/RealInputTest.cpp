@@ -3,7 +3,7 @@
 // another X client (xclip), files from a real XDND drag (x_drop, the
 // tests' own source), and the captured cursor, whose grab the server
 // itself tells.
-#include "TestForm.h"
+#include "InputForm.h"
 
 #include "Clipboard.h"
 #include "sdl/NativeWindow.h"
@@ -32,32 +32,6 @@ bool Have(const char* tool) { return Shell(std::string("command -v ") + tool + "
 std::string At(int x, int y) { return std::to_string(x) + " " + std::to_string(y); }
 
 const char kPolish[] = "Zażółć gęślą jaźń — ĄĆĘŁŃÓŚŹŻ";
-
-class InputForm : public TestForm {
-public:
-    using TestForm::TestForm;
-
-    void WndProc(TMessage& message) override
-    {
-        if (message.Msg == WM_DROPFILES)
-            drops.push_back(DropFilesOf(message));
-        else if (message.Msg != WM_PAINT && message.Msg != WM_SIZE)
-            messages.push_back(message);
-        TestForm::WndProc(message);
-    }
-
-    std::vector<TMessage> Of(unsigned msg) const
-    {
-        std::vector<TMessage> found;
-        for (const TMessage& m : messages)
-            if (m.Msg == msg)
-                found.push_back(m);
-        return found;
-    }
-
-    std::vector<TMessage> messages;
-    std::vector<TDropFiles> drops;
-};
 
 class RealInput : public ::testing::Test {
 protected:

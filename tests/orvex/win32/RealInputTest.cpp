@@ -13,7 +13,7 @@
 #include <shlobj.h>
 
 #include "Clipboard.h"
-#include "../TestForm.h"
+#include "../InputForm.h"
 
 #include <cstring>
 #include <functional>
@@ -26,32 +26,6 @@ using namespace orvex;
 namespace {
 
 const char kPolish[] = "Zażółć gęślą jaźń — ĄĆĘŁŃÓŚŹŻ";
-
-class InputForm : public TestForm {
-public:
-    using TestForm::TestForm;
-
-    void WndProc(TMessage& message) override
-    {
-        if (message.Msg == WM_DROPFILES)
-            drops.push_back(DropFilesOf(message));
-        else if (message.Msg != WM_PAINT && message.Msg != WM_SIZE)
-            messages.push_back(message);
-        TestForm::WndProc(message);
-    }
-
-    std::vector<TMessage> Of(unsigned msg) const
-    {
-        std::vector<TMessage> found;
-        for (const TMessage& m : messages)
-            if (m.Msg == msg)
-                found.push_back(m);
-        return found;
-    }
-
-    std::vector<TMessage> messages;
-    std::vector<TDropFiles> drops;
-};
 
 INPUT MouseInput(DWORD flags, DWORD data = 0, LONG dx = 0, LONG dy = 0)
 {
