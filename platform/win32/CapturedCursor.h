@@ -4,6 +4,8 @@
 // each move's distance from the middle delivered as CM_RAWMOUSEMOVE; all
 // of it while the window has the focus. Re-centring rather than raw input:
 // it needs no device registration and gives the same motion under wine.
+// The motion is the pointer's, so Windows' pointer speed and acceleration
+// (SPI_GETMOUSE) are in it.
 #pragma once
 
 #include "NativeWindow.h"

@@ -114,9 +114,20 @@ Answer Focus(FormWindow window, unsigned msg)
 
 bool IsButton(unsigned msg) { return msg != WM_MOUSEMOVE && msg != WM_MOUSEWHEEL && msg != WM_MOUSEHWHEEL; }
 
+// Both wheels come at the pointer's screen position, as Windows sends
+// them; wine gives the horizontal one in client pixels. The message's own
+// pointer position is the same screen position everywhere.
+LPARAM ScreenPositionOfWheel()
+{
+    const DWORD position = GetMessagePos();
+    return MakeLParam(LOWORD(position), HIWORD(position));
+}
+
 // WM_XBUTTONDOWN and UP answer TRUE, as Windows asks of them.
 Answer Mouse(FormWindow window, SystemWindow hwnd, unsigned msg, WPARAM wParam, LPARAM lParam)
 {
+    if (msg == WM_MOUSEHWHEEL)
+        lParam = ScreenPositionOfWheel();
     if (IsButton(msg))
         FollowCapture(hwnd, msg, wParam);
     const bool side = msg == WM_XBUTTONDOWN || msg == WM_XBUTTONUP;

@@ -16,7 +16,7 @@ mkdir -p "$work"
 "$source/tools/package.sh" "$work/orvex" "$jobs" >"$work/package.log" 2>&1 || { cat "$work/package.log"; exit 1; }
 packages=("$work"/orvex/packages/*.deb)
 printf 'made %s\n' "${packages[@]}"
-examples=(orvex-example-triangle orvex-example-overlay orvex-quadric orvex-texture orvex-example-core)
+examples=(orvex-example-triangle orvex-example-overlay orvex-quadric orvex-texture orvex-example-core orvex-walk)
 [ -f "$work/orvex/examples/imgui/Makefile" ] && examples+=(orvex-imgui orvex-imgui-core)
 "$cmake" --build "$work/orvex" -j "$jobs" --target "${examples[@]}" >"$work/examples.log" 2>&1 \
     || { cat "$work/examples.log"; exit 1; }
@@ -57,7 +57,8 @@ for file in usr/include/orvex/Orvex.h usr/include/orvex/OrvexVersion.h "$lib/lib
             "$lib/cmake/Orvex/OrvexConfig.cmake" "$lib/pkgconfig/orvex.pc" usr/share/doc/liborvex-dev/copyright \
             usr/share/doc/liborvex-dev/README.md usr/share/doc/liborvex-dev/CHANGELOG.md \
             usr/share/doc/liborvex-dev/html/index.html usr/share/doc/liborvex-dev/examples/CMakeLists.txt \
-            usr/share/doc/liborvex-dev/examples/imgui/main.cpp usr/share/doc/liborvex-dev/examples/core/main.cpp; do
+            usr/share/doc/liborvex-dev/examples/imgui/main.cpp usr/share/doc/liborvex-dev/examples/core/main.cpp \
+            usr/share/doc/liborvex-dev/examples/walk/main.cpp; do
     check "liborvex-dev holds /$file" holds liborvex-dev "$file"
 done
 for file in usr/bin/orvex-demo usr/share/orvex/textures/tekstura1.bmp usr/share/man/man1/orvex-demo.1.gz \

@@ -8,13 +8,20 @@
 //   win_windows cursor     where Windows has the pointer: "X Y"
 //   win_windows codepage   the ANSI code page, which wine takes from the
 //                          Unix locale: "1252"
+//   win_windows clipboard get
+//                          the clipboard's text (CF_UNICODETEXT); status 1
+//                          when it holds none
+//   win_windows clipboard set TEXT
+//                          puts TEXT (UTF-8 on the Unix side) there
 // Texts are written as UTF-8, lines end in a bare line feed.
 #include <windows.h>
+#include <shellapi.h>
 
 #include <cstdio>
 #include <fcntl.h>
 #include <io.h>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -40,6 +47,60 @@ std::string TextOf(HWND window)
     std::wstring text(static_cast<size_t>(length) + 1, L'\0');
     const LRESULT got = SendMessageW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
     return Utf8(text.data(), static_cast<int>(got));
+}
+
+// The arguments as UTF-16: main's are in the ANSI code page, which has no
+// room for every letter.
+std::wstring WideArgument(int index)
+{
+    int count = 0;
+    LPWSTR* arguments = CommandLineToArgvW(GetCommandLineW(), &count);
+    std::wstring argument = arguments && index < count ? arguments[index] : L"";
+    LocalFree(arguments);
+    return argument;
+}
+
+bool OpenTheClipboard()
+{
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        if (OpenClipboard(nullptr))
+            return true;
+        Sleep(20);
+    }
+    return false;
+}
+
+int ClipboardGet()
+{
+    if (!OpenTheClipboard())
+        return 1;
+    HANDLE memory = GetClipboardData(CF_UNICODETEXT);
+    const auto* units = memory ? static_cast<const wchar_t*>(GlobalLock(memory)) : nullptr;
+    if (units) {
+        const size_t most = GlobalSize(memory) / sizeof(wchar_t);
+        size_t length = 0;
+        while (length < most && units[length] != L'\0')
+            ++length;
+        std::fputs(Utf8(units, static_cast<int>(length)).c_str(), stdout);
+        GlobalUnlock(memory);
+    }
+    CloseClipboard();
+    return units ? 0 : 1;
+}
+
+int ClipboardSet(const std::wstring& text)
+{
+    const size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
+    void* target = memory ? GlobalLock(memory) : nullptr;
+    if (!target || !OpenTheClipboard())
+        return 1;
+    std::memcpy(target, text.c_str(), bytes);
+    GlobalUnlock(memory);
+    EmptyClipboard();
+    const bool set = SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
+    CloseClipboard();
+    return set ? 0 : 1;
 }
 
 void Write(const std::string& text) { std::fwrite(text.data(), 1, text.size(), stdout); }
@@ -96,6 +157,10 @@ int main(int argc, char** argv)
         std::printf("%u\n", GetACP());
         return 0;
     }
-    std::fprintf(stderr, "usage: win_windows [text HWND | cursor | codepage]\n");
+    if (argc == 3 && std::string(argv[1]) == "clipboard" && std::string(argv[2]) == "get")
+        return ClipboardGet();
+    if (argc == 4 && std::string(argv[1]) == "clipboard" && std::string(argv[2]) == "set")
+        return ClipboardSet(WideArgument(3));
+    std::fprintf(stderr, "usage: win_windows [text HWND | cursor | codepage | clipboard get | clipboard set TEXT]\n");
     return 2;
 }

@@ -3,7 +3,7 @@
 // another X client (xclip), files from a real XDND drag (x_drop, the
 // tests' own source), and the captured cursor, whose grab the server
 // itself tells.
-#include "TestForm.h"
+#include "InputForm.h"
 
 #include "Clipboard.h"
 #include "sdl/NativeWindow.h"
@@ -32,32 +32,6 @@ bool Have(const char* tool) { return Shell(std::string("command -v ") + tool + "
 std::string At(int x, int y) { return std::to_string(x) + " " + std::to_string(y); }
 
 const char kPolish[] = "Zażółć gęślą jaźń — ĄĆĘŁŃÓŚŹŻ";
-
-class InputForm : public TestForm {
-public:
-    using TestForm::TestForm;
-
-    void WndProc(TMessage& message) override
-    {
-        if (message.Msg == WM_DROPFILES)
-            drops.push_back(DropFilesOf(message));
-        else if (message.Msg != WM_PAINT && message.Msg != WM_SIZE)
-            messages.push_back(message);
-        TestForm::WndProc(message);
-    }
-
-    std::vector<TMessage> Of(unsigned msg) const
-    {
-        std::vector<TMessage> found;
-        for (const TMessage& m : messages)
-            if (m.Msg == msg)
-                found.push_back(m);
-        return found;
-    }
-
-    std::vector<TMessage> messages;
-    std::vector<TDropFiles> drops;
-};
 
 class RealInput : public ::testing::Test {
 protected:
@@ -104,18 +78,37 @@ protected:
     }
 
     // Asks the server whether another client holds the pointer: a grab of
-    // our own fails then.
+    // our own fails then. The asking grab is confined (to the whole
+    // screen): the X server lifts the holder's confinement when a grab
+    // without one is asked for, even one that fails.
     bool PointerGrabbedByAnother()
     {
         Display* display = XOpenDisplay(nullptr);
         if (!display)
             return false;
-        const int status = XGrabPointer(display, DefaultRootWindow(display), False, ButtonPressMask, GrabModeAsync,
-                                        GrabModeAsync, None, None, CurrentTime);
+        const Window root = DefaultRootWindow(display);
+        const int status =
+            XGrabPointer(display, root, False, ButtonPressMask, GrabModeAsync, GrabModeAsync, root, None, CurrentTime);
         if (status == GrabSuccess)
             XUngrabPointer(display, CurrentTime);
         XCloseDisplay(display);
         return status == AlreadyGrabbed;
+    }
+
+    // Where the server has the pointer, in root pixels.
+    std::pair<int, int> PointerAt()
+    {
+        const X11Window x11 = X11Of(Sdl());
+        Window root = 0, child = 0;
+        int rootX = -1, rootY = -1, x = 0, y = 0;
+        unsigned buttons = 0;
+        XQueryPointer(x11.display, x11.window, &root, &child, &rootX, &rootY, &x, &y, &buttons);
+        return {rootX, rootY};
+    }
+    bool PointerInside()
+    {
+        const auto [x, y] = PointerAt();
+        return x >= left && x < left + form->ClientWidth() && y >= top && y < top + form->ClientHeight();
     }
 
     DialogRecorder dialogs;
@@ -248,6 +241,7 @@ TEST_F(RealInput, CapturedCursorIsHeldGivesMotionAndGoesWithTheFocus)
     EXPECT_TRUE(PumpUntil([&] { return summed() == std::make_pair(425, 290); }))
         << summed().first << ", " << summed().second;
     EXPECT_TRUE(form->Of(WM_MOUSEMOVE).empty());
+    EXPECT_TRUE(PointerInside()) << "the pointer left the window for " << PointerAt().first << ", " << PointerAt().second;
     // The focus goes elsewhere: the pointer is let go; back, held again.
     const X11Window x11 = X11Of(Sdl());
     XSetInputFocus(x11.display, PointerRoot, RevertToPointerRoot, CurrentTime);
