@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int kRounds = 41;
+constexpr int kRounds = 81;
 constexpr double kRoundSeconds = 0.4;
 
 void* WglProcAddress(const char* name) { return reinterpret_cast<void*>(wglGetProcAddress(name)); }
