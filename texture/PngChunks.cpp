@@ -83,6 +83,11 @@ PictureStatus CheckPngChunks(ByteView file)
             std::optional<PngRows> rows = RowsOf(file);
             if (!rows)
                 return {};
+            // The header is read again here, from bytes another program may
+            // have changed since its size was checked: the rows' buffer is
+            // made from what is read now.
+            if (!IsWithinSizePolicy(rows->width, rows->height))
+                return Refused(PictureFault::TooLarge);
             rows->paletteMissing = *file.At(kIhdrColourAt) == kPaletteColour && !palette;
             return CheckPngStream(file, chunk, *rows);
         }
