@@ -2,6 +2,7 @@
 
 #include "PictureFaults.h"
 #include "PngHeader.h"
+#include "PngOwnDecoder.h"
 #include "PngStreamBudget.h"
 
 #include <png.h>
@@ -176,6 +177,8 @@ std::uint32_t* DecodeWithLibpng(MemorySource& source, PictureAlpha alpha, PngTra
 
 PictureStatus DecodePng(ByteView file, PictureAlpha alpha, Picture& picture)
 {
+    if (DecodePngOurselves(file, alpha, picture))
+        return {};
     MemorySource source{file.At(0), file.Size(), 0, std::nullopt};
     PngTrap trap{};
     int width = 0;

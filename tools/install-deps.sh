@@ -16,6 +16,7 @@ build_packages=(
   libgl1-mesa-dri                               # Mesa's renderers, software included
   libjpeg62-turbo-dev                           # the JPEG reader
   libpng-dev                                    # the PNG reader (and zlib, for the test pictures)
+  libdeflate-dev                                # the inflater of our own PNG decoder
   libstb-dev                                    # stb's picture writers, built into the framework
   libfreetype-dev fonts-dejavu-core             # the built-in font, rasterised while building
 )
