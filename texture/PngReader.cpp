@@ -179,6 +179,11 @@ PictureStatus DecodePng(ByteView file, PictureAlpha alpha, Picture& picture)
 {
     if (DecodePngOurselves(file, alpha, picture))
         return {};
+    return DecodePngWithLibpng(file, alpha, picture);
+}
+
+PictureStatus DecodePngWithLibpng(ByteView file, PictureAlpha alpha, Picture& picture)
+{
     MemorySource source{file.At(0), file.Size(), 0, std::nullopt};
     PngTrap trap{};
     int width = 0;

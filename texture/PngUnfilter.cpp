@@ -42,7 +42,15 @@ void UnfilterBytewise(std::uint8_t filter, const std::uint8_t* in, const std::ui
 
 void UnfilterUp(const std::uint8_t* in, const std::uint8_t* above, std::uint8_t* out, std::size_t bytes)
 {
-    for (std::size_t i = 0; i < bytes; ++i)
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    for (; i + 16 <= bytes; i += 16) {
+        const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+        const __m128i up = _mm_loadu_si128(reinterpret_cast<const __m128i*>(above + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_add_epi8(here, up));
+    }
+#endif
+    for (; i < bytes; ++i)
         out[i] = static_cast<std::uint8_t>(in[i] + above[i]);
 }
 
@@ -105,10 +113,45 @@ void UnfilterAveragePixels(const std::uint8_t* in, const std::uint8_t* above, st
     }
 }
 
+// The running sum of the pixels, four at a time: within a register the
+// sums of one and then of two neighbours added, then the last pixel before
+// them to all four.
+__m128i SpreadPixel(__m128i pixel, int bpp)
+{
+    return bpp == 4 ? _mm_shuffle_epi32(pixel, 0) : _mm_or_si128(_mm_or_si128(pixel, _mm_slli_si128(pixel, 3)),
+                                                                 _mm_or_si128(_mm_slli_si128(pixel, 6), _mm_slli_si128(pixel, 9)));
+}
+
+template <int bpp>
+void UnfilterSubFour(const std::uint8_t* in, std::uint8_t* out, std::size_t bytes, std::size_t& i, __m128i& left)
+{
+    constexpr std::size_t kStep = 4 * bpp;
+    const __m128i lastPixelMask = _mm_srli_si128(_mm_set1_epi8(-1), 16 - bpp);
+    for (; i + 16 <= bytes; i += kStep) {
+        __m128i sum = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+        sum = _mm_add_epi8(sum, _mm_slli_si128(sum, bpp));
+        sum = _mm_add_epi8(sum, _mm_slli_si128(sum, 2 * bpp));
+        sum = _mm_add_epi8(sum, SpreadPixel(left, bpp));
+        if (bpp == 4) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), sum);
+        } else {
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), sum);
+            const std::int32_t high = _mm_cvtsi128_si32(_mm_srli_si128(sum, 8));
+            std::memcpy(out + i + 8, &high, 4);
+        }
+        left = _mm_and_si128(_mm_srli_si128(sum, 3 * bpp), lastPixelMask);
+    }
+}
+
 void UnfilterSubPixels(const std::uint8_t* in, std::uint8_t* out, std::size_t bytes, std::size_t bpp)
 {
     __m128i left = _mm_setzero_si128();
-    for (std::size_t i = 0; i + bpp <= bytes; i += bpp) {
+    std::size_t i = 0;
+    if (bpp == 4)
+        UnfilterSubFour<4>(in, out, bytes, i, left);
+    else
+        UnfilterSubFour<3>(in, out, bytes, i, left);
+    for (; i + bpp <= bytes; i += bpp) {
         left = _mm_add_epi8(LoadPixel(in + i, bpp), left);
         StorePixel(out + i, left, bpp);
     }
