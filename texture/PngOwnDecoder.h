@@ -1,6 +1,6 @@
 // Our own decoder of the PNG pictures most files hold: 8 bits a sample,
 // not interlaced, grey, grey and alpha, RGB, RGBA or a palette, around
-// libdeflate's whole-buffer inflater.
+// zlib, the inflater libpng has, so that every stream gets libpng's answer.
 #pragma once
 
 #include "ByteView.h"
@@ -14,10 +14,9 @@ namespace orvex {
 // its CRC right, a zlib stream that ends with its Adler-32 at the end of
 // an IDAT chunk and holds exactly the rows, within the stream budget
 // (PngStreamBudget.h), every row filter known. Returns false, picture
-// untouched, for anything else, and for a file whose stream it could not
-// hold beside the picture within the reader's heap bound (4 bytes a pixel,
-// one a row, and 1 MiB): such a file goes to libpng, for its answer and
-// reason.
+// untouched, for anything else: such a file goes to libpng, for its answer
+// and reason. The heap it takes is the picture's words and a byte a row,
+// into which the rows are inflated, two rows and zlib's state.
 bool DecodePngOurselves(ByteView file, PictureAlpha alpha, Picture& picture);
 
 }  // namespace orvex

@@ -52,6 +52,7 @@ test_packages=(
   "${windows_packages[@]}"                      # make test runs the Windows tests under wine
   googletest libgtest-dev                       # the tests
   libbenchmark-dev                              # the benchmarks
+  libisal-dev                                   # ISA-L, an inflater the PNG bench measures beside libdeflate and zlib
   libxtst-dev                                   # XTEST: input sent through the server (benchmarks, tests)
   locales                                       # locale sources, for a test locale with a decimal comma
   xvfb xauth                                    # a headless X server

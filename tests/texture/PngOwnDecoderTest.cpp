@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <zlib.h>
+
 #include <cstring>
 
 using namespace orvex;
@@ -22,6 +24,12 @@ bool IsOurs(const std::string& name)
 {
     return name.find("-8") != std::string::npos && name.find("interlaced") == std::string::npos &&
            name.find("key") == std::string::npos;
+}
+
+Bytes Joined(Bytes bytes, const Bytes& more)
+{
+    bytes.insert(bytes.end(), more.begin(), more.end());
+    return bytes;
 }
 
 ByteView ViewOf(const Bytes& bytes)
@@ -98,28 +106,65 @@ INSTANTIATE_TEST_SUITE_P(PixelSizes, PngOwnDecoderFilterTest,
                          ::testing::Values(FilterCase{PngColour::Grey, 1}, FilterCase{PngColour::GreyAlpha, 2},
                                            FilterCase{PngColour::Rgb, 3}, FilterCase{PngColour::Rgba, 4}));
 
-// RGBA noise stored in chunks of 8 KiB: more stream than the heap bound
-// lets the decoder join beside the picture, and little enough in one chunk.
-TEST(PngOwnDecoderTest, LeavesAStreamItCouldNotJoinWithinTheHeapBoundToLibpng)
+// The stream in chunks of a byte each and in chunks of 8 KiB, large enough
+// for the rows to be unfiltered beside the inflating, gives libpng's pixels.
+TEST(PngOwnDecoderTest, GivesLibpngsPixelsWhateverTheChunksOfTheStream)
 {
     const int side = 640;
     const Bytes stream = Zlib(FilteredRows(side, side, 4));
-    ASSERT_GT(stream.size(), std::size_t{1} << 20);
-    std::vector<Bytes> chunks{PngChunk("IHDR", PngHeaderData(side, side, 8, PngColour::Rgba))};
-    for (const Bytes& idat : IdatChunks(stream, 8192))
-        chunks.push_back(idat);
-    chunks.push_back(PngChunk("IEND", {}));
-    const Bytes split = PngFile(chunks);
-    const Bytes whole = PngFile({chunks.front(), PngChunk("IDAT", stream), chunks.back()});
+    for (const std::size_t chunkBytes : {std::size_t{1}, std::size_t{8192}, stream.size()}) {
+        std::vector<Bytes> chunks{PngChunk("IHDR", PngHeaderData(side, side, 8, PngColour::Rgba))};
+        for (const Bytes& idat : IdatChunks(stream, chunkBytes))
+            chunks.push_back(idat);
+        chunks.push_back(PngChunk("IEND", {}));
+        const Bytes file = PngFile(chunks);
 
-    Picture picture;
-    EXPECT_FALSE(DecodePngOurselves(ViewOf(split), PictureAlpha::FromFile, picture));
-    EXPECT_TRUE(DecodePngOurselves(ViewOf(whole), PictureAlpha::FromFile, picture));
-    EXPECT_TRUE(DecodePicture(split.data(), split.size(), PictureFormat::Png, picture).Ok());
+        Picture ours;
+        Picture libpng;
+        ASSERT_TRUE(DecodePngOurselves(ViewOf(file), PictureAlpha::FromFile, ours)) << chunkBytes;
+        ASSERT_TRUE(DecodePngWithLibpng(ViewOf(file), PictureAlpha::FromFile, libpng).Ok());
+        EXPECT_EQ(std::memcmp(ours.pixels.get(), libpng.pixels.get(), std::size_t(side) * side * 4), 0)
+            << chunkBytes;
+    }
+}
+
+// From the last row on the stream may hold only a little more than the
+// row, beyond what a decoder read ahead before it: libpng's budget, which
+// its reader reads in pieces of 8 KiB until then.
+TEST(PngOwnDecoderTest, RefusesEmptyBlocksAfterTheLastRowBeyondItsBudget)
+{
+    const int side = 64;
+    const Bytes rows = FilteredRows(side, side, 1);
+    for (const int emptyBlocks : {10, 3000}) {
+        // The rows stored, empty stored blocks, then a final empty one.
+        const std::uint16_t length = static_cast<std::uint16_t>(rows.size());
+        Bytes stream = {0x78, 0x01, 0x00, static_cast<std::uint8_t>(length), static_cast<std::uint8_t>(length >> 8),
+                        static_cast<std::uint8_t>(~length), static_cast<std::uint8_t>(~length >> 8)};
+        stream.insert(stream.end(), rows.begin(), rows.end());
+        const Bytes emptyBlock = {0x00, 0x00, 0x00, 0xFF, 0xFF};
+        const Bytes finalEmptyBlock = {0x01, 0x00, 0x00, 0xFF, 0xFF};
+        for (int i = 0; i < emptyBlocks; ++i)
+            stream = Joined(stream, emptyBlock);
+        stream = Joined(stream, finalEmptyBlock);
+        const uLong adler = adler32(adler32(0, nullptr, 0), rows.data(), static_cast<uInt>(rows.size()));
+        for (int shift = 24; shift >= 0; shift -= 8)
+            stream.push_back(static_cast<std::uint8_t>(adler >> shift));
+        const Bytes file = PngFile({PngChunk("IHDR", PngHeaderData(side, side, 8, PngColour::Grey)),
+                                    PngChunk("IDAT", stream), PngChunk("IEND", {})});
+
+        Picture picture;
+        const PictureStatus status = DecodePicture(file.data(), file.size(), PictureFormat::Png, picture);
+        const bool ours = DecodePngOurselves(ViewOf(file), PictureAlpha::FromFile, picture);
+
+        EXPECT_EQ(status.reason, emptyBlocks == 10 ? "" : "the picture's stream holds more data than the picture")
+            << emptyBlocks;
+        EXPECT_EQ(ours, emptyBlocks == 10);
+    }
 }
 
 // zlib keeps only the window the stream's header names and refuses a copy
-// from further back; libdeflate would copy it from what it wrote.
+// from further back made in a later call than the copied bytes were
+// written in: libpng's calls inflate a row each.
 TEST(PngOwnDecoderTest, RefusesACopyFromBeyondTheWindowTheStreamNames)
 {
     Bytes rows = FilteredRows(64, 8, 1);
