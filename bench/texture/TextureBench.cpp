@@ -61,17 +61,6 @@ TgaVariant Tga(TgaType type, int bits)
     return variant;
 }
 
-// A photo-like picture with an alpha channel that changes across it.
-Image WithAlphaGradient(Image image)
-{
-    for (int y = 0; y < image.height; ++y)
-        for (int x = 0; x < image.width; ++x) {
-            std::uint32_t& word = image.pixels[std::size_t(y) * image.width + x];
-            word = (word & 0x00FFFFFFu) | std::uint32_t((x + y) * 255 / (2 * kSize)) << 24;
-        }
-    return image;
-}
-
 void WritePictures()
 {
     char pattern[] = "/tmp/orvex-bench-XXXXXX";
