@@ -1,8 +1,9 @@
 // Our PNG decoding of 4096 x 4096 pictures, 8-bit RGB, RGBA and palette,
 // beside libpng's classic API decoding the same file into a fresh buffer
 // and beside inflaters doing nothing but inflate the same stream, joined,
-// into a fresh buffer: zlib, libdeflate and ISA-L; the fastest of them in
-// each round is the reference. Each round runs every case once, in an
+// into a fresh buffer: zlib, the inflater our decoder uses, and the faster
+// libdeflate and ISA-L; the fastest of them in each round is the reference
+// of the aim. Each round runs every case once, in an
 // order shuffled anew, so that a change of the machine's load falls on
 // every case alike; the rows give the medians of the rounds and, in the
 // label, the spread of the round-by-round ratios (lowest to highest
@@ -242,6 +243,8 @@ void PrintTimeRows(const Sample& sample, const std::vector<std::vector<double>>&
             best = std::min(best, times[c][r]);
         fastestEachRound.push_back(best);
     }
+    PrintBenchRow((picture + " (" + Spread(times[0], times[kFirstInflater]) + ")").c_str(), Median(times[0]),
+                  "zlib, the inflater it uses, alone on the stream", Median(times[kFirstInflater]), "ms");
     const std::string reference = std::string("the fastest inflater alone on the stream (") + kCases[fastest].name + ")";
     PrintBenchRow((picture + " (aim <= 1.15; " + Spread(times[0], fastestEachRound) + ")").c_str(), Median(times[0]),
                   reference.c_str(), Median(fastestEachRound), "ms");
