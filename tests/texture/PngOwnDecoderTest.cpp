@@ -14,6 +14,7 @@
 #include <zlib.h>
 
 #include <cstring>
+#include <functional>
 
 using namespace orvex;
 
@@ -125,6 +126,54 @@ TEST(PngOwnDecoderTest, GivesLibpngsPixelsWhateverTheChunksOfTheStream)
         ASSERT_TRUE(DecodePngWithLibpng(ViewOf(file), PictureAlpha::FromFile, libpng).Ok());
         EXPECT_EQ(std::memcmp(ours.pixels.get(), libpng.pixels.get(), std::size_t(side) * side * 4), 0)
             << chunkBytes;
+    }
+}
+
+// A large picture, whose rows are unfiltered on a thread beside the
+// inflating, damaged half way down: our decoder leaves it, and the reader
+// gives libpng's refusal.
+TEST(PngOwnDecoderTest, LeavesALargePictureDamagedHalfWayDownToLibpng)
+{
+    const int side = 640;
+    const std::size_t rowBytes = 4 * side + 1;
+    struct Damage {
+        const char* label;
+        std::function<Bytes(Bytes rows)> apply;
+    };
+    const Damage damages[] = {
+        {"a row filter PNG does not have",
+         [&](Bytes rows) {
+             rows[rowBytes * (side / 2)] = 7;
+             return Zlib(rows);
+         }},
+        {"a stream cut half way",
+         [&](Bytes rows) {
+             Bytes stream = Zlib(rows);
+             stream.resize(stream.size() / 2);
+             return stream;
+         }},
+        {"a wrong Adler-32",
+         [&](Bytes rows) {
+             Bytes stream = Zlib(rows);
+             stream.back() ^= 1;
+             return stream;
+         }},
+    };
+    for (const Damage& damage : damages) {
+        const Bytes stream = damage.apply(FilteredRows(side, side, 4));
+        std::vector<Bytes> chunks{PngChunk("IHDR", PngHeaderData(side, side, 8, PngColour::Rgba))};
+        for (const Bytes& idat : IdatChunks(stream, 8192))
+            chunks.push_back(idat);
+        chunks.push_back(PngChunk("IEND", {}));
+        const Bytes file = PngFile(chunks);
+
+        Picture picture;
+        const PictureStatus libpng = DecodePngWithLibpng(ViewOf(file), PictureAlpha::FromFile, picture);
+        const PictureStatus reader = DecodePicture(file.data(), file.size(), PictureFormat::Png, picture);
+
+        EXPECT_FALSE(DecodePngOurselves(ViewOf(file), PictureAlpha::FromFile, picture)) << damage.label;
+        EXPECT_FALSE(libpng.Ok()) << damage.label;
+        EXPECT_EQ(reader.reason, libpng.reason) << damage.label;
     }
 }
 
