@@ -129,6 +129,30 @@ TEST(PngOwnDecoderTest, GivesLibpngsPixelsWhateverTheChunksOfTheStream)
     }
 }
 
+// Every index of a short palette with a shorter tRNS chunk, and indices
+// past both, which libpng gives as opaque black.
+TEST(PngOwnDecoderTest, GivesIndicesPastThePaletteAsLibpngDoes)
+{
+    Bytes rows;
+    for (int y = 0; y < 16; ++y) {
+        rows.push_back(0);
+        for (int x = 0; x < 16; ++x)
+            rows.push_back(static_cast<std::uint8_t>(16 * y + x));
+    }
+    const Bytes palette = {10, 20, 30, 40, 50, 60, 70, 80, 90};
+    const Bytes alphas = {0, 128};
+    const Bytes file = PngFile({PngChunk("IHDR", PngHeaderData(16, 16, 8, PngColour::Palette)),
+                                PngChunk("PLTE", palette), PngChunk("tRNS", alphas), PngChunk("IDAT", Zlib(rows)),
+                                PngChunk("IEND", {})});
+    for (const PictureAlpha alpha : {PictureAlpha::Opaque, PictureAlpha::FromFile}) {
+        Picture ours;
+        Picture libpng;
+        ASSERT_TRUE(DecodePngOurselves(ViewOf(file), alpha, ours));
+        ASSERT_TRUE(DecodePngWithLibpng(ViewOf(file), alpha, libpng).Ok());
+        EXPECT_EQ(std::memcmp(ours.pixels.get(), libpng.pixels.get(), 16 * 16 * 4), 0);
+    }
+}
+
 // A large picture, whose rows are unfiltered on a thread beside the
 // inflating, damaged half way down: our decoder leaves it, and the reader
 // gives libpng's refusal.
