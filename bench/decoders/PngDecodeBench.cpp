@@ -8,6 +8,7 @@
 // every case alike; the rows give the medians of the rounds and, in the
 // label, the spread of the round-by-round ratios (lowest to highest
 // quarter). Then the peak heap of one decode of each against the bound.
+#include "BareLibpng.h"
 #include "BenchRow.h"
 #include "Catalogue.h"
 #include "PeakHeap.h"
@@ -112,16 +113,10 @@ void DecodeWithLibpng(const Sample& sample)
         std::abort();
     png_set_read_fn(png, &file, ReadMemory);
     png_read_info(png, info);
-    const std::size_t width = png_get_image_width(png, info);
-    const std::size_t height = png_get_image_height(png, info);
     png_set_expand(png);
     png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
     png_read_update_info(png, info);
-    std::unique_ptr<png_byte[]> pixels(new png_byte[width * height * 4]);
-    std::vector<png_bytep> rows(height);
-    for (std::size_t y = 0; y < height; ++y)
-        rows[y] = pixels.get() + y * width * 4;
-    png_read_image(png, rows.data());
+    ReadRowsIntoFreshBuffer(png, info);
     png_destroy_read_struct(&png, &info, nullptr);
 }
 

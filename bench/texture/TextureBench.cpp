@@ -6,6 +6,7 @@
 // RGBX; PNG beside libpng's classic API decoding straight into a fresh
 // buffer. Runs are interleaved at random and their medians kept, so that a
 // change of the machine's load falls on every case alike.
+#include "BareLibpng.h"
 #include "BenchRow.h"
 #include "Catalogue.h"
 #include "JpegWriter.h"
@@ -152,13 +153,7 @@ void LoadWithBareLibpng(const std::string& path)
         std::abort();
     png_init_io(png, file);
     png_read_info(png, info);
-    const std::size_t width = png_get_image_width(png, info);
-    const std::size_t height = png_get_image_height(png, info);
-    std::unique_ptr<png_byte[]> pixels(new png_byte[width * height * 4]);
-    std::vector<png_bytep> rows(height);
-    for (std::size_t y = 0; y < height; ++y)
-        rows[y] = pixels.get() + y * width * 4;
-    png_read_image(png, rows.data());
+    const std::unique_ptr<png_byte[]> pixels = ReadRowsIntoFreshBuffer(png, info);
     png_destroy_read_struct(&png, &info, nullptr);
     std::fclose(file);
     benchmark::DoNotOptimize(pixels.get());
