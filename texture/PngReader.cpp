@@ -2,6 +2,7 @@
 
 #include "PictureFaults.h"
 #include "PngHeader.h"
+#include "PngOwnDecoder.h"
 #include "PngStreamBudget.h"
 
 #include <png.h>
@@ -186,6 +187,13 @@ std::uint32_t* DecodeWithLibpng(MemorySource& source, PictureAlpha alpha, PngTra
 }  // namespace
 
 PictureStatus DecodePng(ByteView file, PictureAlpha alpha, Picture& picture)
+{
+    if (DecodePngOurselves(file, alpha, picture))
+        return {};
+    return DecodePngWithLibpng(file, alpha, picture);
+}
+
+PictureStatus DecodePngWithLibpng(ByteView file, PictureAlpha alpha, Picture& picture)
 {
     MemorySource source{file.At(0), file.Size(), 0, std::nullopt};
     PngTrap trap{};

@@ -19,6 +19,14 @@ namespace orvex {
 // Adler-32 mismatch, and a picture stream holding more than the picture
 // are refused with libpng's reason; chunks after the picture's stream are
 // not looked at.
+// The common pictures go to our own decoder (PngOwnDecoder.h), which
+// leaves the others and every refusal to libpng.
 PictureStatus DecodePng(ByteView file, PictureAlpha alpha, Picture& picture);
+
+#if !defined(_WIN32)
+// libpng alone, with the same answers, for the fuzz target that holds our
+// own decoder to them.
+PictureStatus DecodePngWithLibpng(ByteView file, PictureAlpha alpha, Picture& picture);
+#endif
 
 }  // namespace orvex

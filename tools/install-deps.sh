@@ -17,6 +17,7 @@ build_packages=(
   libegl-dev libegl-mesa0                       # EGL, Mesa's surfaceless platform: the headless window system
   libjpeg62-turbo-dev                           # the JPEG reader
   libpng-dev                                    # the PNG reader (and zlib, for the test pictures)
+  libdeflate-dev                                # the inflater of our own PNG decoder
   libstb-dev                                    # stb's picture writers, built into the framework
   libfreetype-dev fonts-dejavu-core             # the built-in font, rasterised while building
 )
@@ -55,6 +56,7 @@ test_packages=(
   "${windows_packages[@]}"                      # make test runs the Windows tests under wine
   googletest libgtest-dev                       # the tests
   libbenchmark-dev                              # the benchmarks
+  libisal-dev                                   # ISA-L, an inflater the PNG bench measures beside libdeflate and zlib
   libxtst-dev                                   # XTEST: input sent through the server (benchmarks, tests)
   libxfixes-dev                                 # XFIXES: the pointer shape the server shows (tests)
   xvfb xauth                                    # a headless X server

@@ -6,6 +6,7 @@
 // RGBX; PNG beside libpng's classic API decoding straight into a fresh
 // buffer. Runs are interleaved at random and their medians kept, so that a
 // change of the machine's load falls on every case alike.
+#include "BareLibpng.h"
 #include "BenchRow.h"
 #include "Catalogue.h"
 #include "JpegWriter.h"
@@ -60,17 +61,6 @@ TgaVariant Tga(TgaType type, int bits)
     variant.type = type;
     variant.bits = bits;
     return variant;
-}
-
-// A photo-like picture with an alpha channel that changes across it.
-Image WithAlphaGradient(Image image)
-{
-    for (int y = 0; y < image.height; ++y)
-        for (int x = 0; x < image.width; ++x) {
-            std::uint32_t& word = image.pixels[std::size_t(y) * image.width + x];
-            word = (word & 0x00FFFFFFu) | std::uint32_t((x + y) * 255 / (2 * kSize)) << 24;
-        }
-    return image;
 }
 
 void WritePictures()
@@ -168,13 +158,7 @@ void LoadWithBareLibpng(const std::string& path)
         std::abort();
     png_init_io(png, file);
     png_read_info(png, info);
-    const std::size_t width = png_get_image_width(png, info);
-    const std::size_t height = png_get_image_height(png, info);
-    std::unique_ptr<png_byte[]> pixels(new png_byte[width * height * 4]);
-    std::vector<png_bytep> rows(height);
-    for (std::size_t y = 0; y < height; ++y)
-        rows[y] = pixels.get() + y * width * 4;
-    png_read_image(png, rows.data());
+    const std::unique_ptr<png_byte[]> pixels = ReadRowsIntoFreshBuffer(png, info);
     png_destroy_read_struct(&png, &info, nullptr);
     std::fclose(file);
     benchmark::DoNotOptimize(pixels.get());

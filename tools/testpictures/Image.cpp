@@ -166,3 +166,14 @@ std::vector<std::uint32_t> ColoursOf(const Image& image)
             colours.push_back(word);
     return colours;
 }
+
+Image WithAlphaGradient(Image image)
+{
+    const int corners = image.width + image.height;
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x) {
+            std::uint32_t& word = image.pixels[std::size_t(y) * image.width + x];
+            word = (word & 0x00FFFFFFu) | std::uint32_t((x + y) * 255 / corners) << 24;
+        }
+    return image;
+}

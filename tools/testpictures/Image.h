@@ -49,6 +49,9 @@ Image LargeImage(int size);
 Image LargeBlocksImage(int size);
 // A large picture of at most 256 colours, for benchmarks.
 Image LargePaletteImage(int size);
+// The picture with an alpha that grows from 0 at the top left corner to
+// 255 at the bottom right, as photos cut out with a soft edge have it.
+Image WithAlphaGradient(Image image);
 
 // width x height of distinct colours and alphas from 0 to 255.
 Image AlphaImage(int width, int height);

@@ -1,0 +1,148 @@
+#include "PngRowWorker.h"
+
+#include "PngRgbaRows.h"
+#include "PngUnfilter.h"
+
+#include <libdeflate.h>
+
+#include <cstring>
+#include <new>
+#include <system_error>
+
+namespace orvex {
+
+namespace {
+
+// zlib's window, and its longest copy.
+constexpr std::uint64_t kInflaterReach = 32768 + 258;
+// Smaller pictures inflate in less time than a thread takes to start.
+constexpr std::uint64_t kThreadWorthwhile = 1 << 20;
+// The thread is woken for this much more of the rows at least, not for
+// every chunk of the stream.
+constexpr std::uint64_t kWakeEvery = 512 << 10;
+
+}  // namespace
+
+PngRowWorker::PngRowWorker(const PngPlainLayout& layout, const std::uint8_t* inflated, std::uint32_t* pixels,
+                           bool opaque)
+    : layout_(layout),
+      inflated_(inflated),
+      pixels_(pixels),
+      opaque_(opaque),
+      rowBytes_(std::size_t(layout.width) * layout.bytesPerPixel),
+      adler_(static_cast<std::uint32_t>(libdeflate_adler32(1, nullptr, 0)))
+{
+}
+
+PngRowWorker::~PngRowWorker()
+{
+    Stop();
+}
+
+bool PngRowWorker::Start()
+{
+    rows_.reset(new (std::nothrow) std::uint8_t[2 * rowBytes_]);
+    if (!rows_)
+        return false;
+    std::memset(rows_.get(), 0, rowBytes_);
+    if (std::uint64_t(rowBytes_ + 1) * layout_.height < kThreadWorthwhile)
+        return true;
+    try {
+        thread_ = std::thread(&PngRowWorker::Work, this);
+    } catch (const std::system_error&) {
+        // No thread: the rows are unfiltered after the inflating.
+    }
+    return true;
+}
+
+std::uint32_t PngRowWorker::RowsSafeAt(std::uint64_t inflated) const
+{
+    if (inflated < kInflaterReach)
+        return 0;
+    const std::uint64_t rows = (inflated - kInflaterReach) / (rowBytes_ + 1);
+    return rows < layout_.height ? static_cast<std::uint32_t>(rows) : layout_.height;
+}
+
+bool PngRowWorker::Reached(std::uint64_t inflated)
+{
+    if (!thread_.joinable())
+        return true;
+    const std::uint32_t ready = RowsSafeAt(inflated);
+    if (std::uint64_t(ready - notified_) * (rowBytes_ + 1) < kWakeEvery)
+        return true;
+    notified_ = ready;
+    bool failed = false;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        ready_ = ready;
+        failed = failed_;
+    }
+    more_.notify_one();
+    return !failed;
+}
+
+bool PngRowWorker::Finish(bool inflatedAll, std::uint32_t adler)
+{
+    if (thread_.joinable()) {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            ended_ = true;
+            if (inflatedAll)
+                ready_ = layout_.height;
+            else
+                failed_ = true;
+        }
+        more_.notify_one();
+        thread_.join();
+        return !failed_ && done_ == layout_.height && adler_ == adler;
+    }
+    return inflatedAll && UnfilterThrough(layout_.height) && adler_ == adler;
+}
+
+void PngRowWorker::Stop()
+{
+    if (thread_.joinable())
+        Finish(false, 0);
+}
+
+void PngRowWorker::Work()
+{
+    for (;;) {
+        std::uint32_t ready = 0;
+        {
+            std::unique_lock<std::mutex> lock(mutex_);
+            more_.wait(lock, [this] { return ended_ || failed_ || ready_ > done_; });
+            if (failed_ || (ended_ && ready_ <= done_))
+                return;
+            ready = ready_;
+        }
+        if (!UnfilterThrough(ready)) {
+            std::lock_guard<std::mutex> lock(mutex_);
+            failed_ = true;
+            return;
+        }
+    }
+}
+
+// Row by row from the top: each unfiltered from where it was inflated,
+// against the row above, into rows of our own, then written to its place
+// in the picture, which ends before the next row's inflated bytes begin
+// (the inflated rows end where the buffer ends, and no row of them is
+// longer than its RGBA words).
+bool PngRowWorker::UnfilterThrough(std::uint32_t rows)
+{
+    std::uint8_t* above = rows_.get() + (done_ % 2) * rowBytes_;
+    std::uint8_t* row = rows_.get() + (1 - done_ % 2) * rowBytes_;
+    for (; done_ < rows; ++done_) {
+        const std::uint8_t* inflated = inflated_ + std::size_t(done_) * (rowBytes_ + 1);
+        if (inflated[0] >= kPngFilterTypes)
+            return false;
+        adler_ = static_cast<std::uint32_t>(libdeflate_adler32(adler_, inflated, rowBytes_ + 1));
+        UnfilterPngRow(inflated[0], inflated + 1, above, row, rowBytes_, layout_.bytesPerPixel);
+        PngRowToRgba(layout_, row, pixels_ + std::size_t(done_) * layout_.width, opaque_);
+        std::swap(above, row);
+    }
+    return true;
+}
+
+}  // namespace orvex
