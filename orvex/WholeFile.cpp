@@ -108,12 +108,6 @@ std::string Target(const std::string& path)
 
 }  // namespace
 
-WholeFileFaults& FileFaults()
-{
-    static WholeFileFaults faults;
-    return faults;
-}
-
 bool WriteWholeFile(const std::string& path, const std::vector<unsigned char>& bytes,
                     std::string& reason)
 {

@@ -84,12 +84,6 @@ bool Close(Win32Handle& file)
 
 }  // namespace
 
-WholeFileFaults& FileFaults()
-{
-    static WholeFileFaults faults;
-    return faults;
-}
-
 bool WriteWholeFile(const std::string& path, const std::vector<unsigned char>& bytes,
                     std::string& reason)
 {

@@ -1,0 +1,11 @@
+#include "WholeFileFaults.h"
+
+namespace orvex {
+
+WholeFileFaults& FileFaults()
+{
+    static WholeFileFaults faults;
+    return faults;
+}
+
+}  // namespace orvex
