@@ -4,6 +4,7 @@
 #include "Dialogs.h"
 #include "DrawableLimit.h"
 #include "FrameTiming.h"
+#include "CoreTextLine.h"
 #include "MultisampleFramebuffer.h"
 #include "OpenGl.h"
 
@@ -18,9 +19,10 @@ TGlForm::TGlForm(TComponent* owner, TFormResource resource)
 
 TGlForm::~TGlForm()
 {
-    if (multisample_) {
+    if (multisample_ || coreText_) {
         MakeOwnContextCurrent();
         multisample_.reset();
+        coreText_.reset();
     }
     MakeCurrent(nullptr, nullptr);
     DeleteContext(RenderingContext);

@@ -14,6 +14,7 @@
 #include "GlSurface.h"
 #include "Messages.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -21,6 +22,7 @@
 namespace orvex {
 
 struct FrameImage;
+class CoreTextLine;
 class FrameTiming;
 class MultisampleFramebuffer;
 
@@ -142,6 +144,42 @@ public:
     /// @since 1.3
     int FramesPerSecond() const;
 
+    /// @name Text in the built-in font, for a context of GL 3.3 or later
+    /// The font and the measures of TOrvex's DrawTextLine, drawn by a GLSL
+    /// 330 program of the form's own from a vertex buffer and a texture of
+    /// the font's atlas, so that a core-profile form shows text. TOrvex
+    /// hides these with its own, which draw with OpenGL 1.1 calls in its
+    /// overlay; a TOrvex's text is drawn by those.
+    //@{
+    /// Draws one line of text over what the frame holds, in window pixels,
+    /// blended, with depth, stencil and scissor testing and culling off
+    /// for it. Call it from DrawFrame, after the scene. What it changes is
+    /// put back: the program, the vertex array, the array buffer, the active
+    /// texture, unit 0's 2D texture and sampler, the viewport, the blending
+    /// (switch, functions, equations), those switches and the unpack
+    /// alignment. The program and its objects are made by the first call;
+    /// where the context cannot run a GLSL 330 program (before GL 3.3) it
+    /// draws nothing, says why once on stderr, and returns the end all the
+    /// same.
+    /// @param x The line's left edge, in pixels from the client area's left.
+    /// @param y The line's top, in pixels from the client area's top.
+    /// @param text UTF-8; ill-formed bytes and characters the font lacks
+    ///          show as the replacement character.
+    /// @param color The text's colour, 0x00BBGGRR; the top byte is ignored.
+    /// @return The x just past the line, where more text would go on.
+    /// @since 1.3
+    int DrawTextLine(int x, int y, const std::string& text, std::uint32_t color);
+    /// How wide DrawTextLine draws a text.
+    /// @param text UTF-8, read as DrawTextLine reads it.
+    /// @return The distance in pixels from x to the x DrawTextLine returns.
+    /// @since 1.3
+    int TextWidth(const std::string& text) const;
+    /// The height of a line of text.
+    /// @return The distance in pixels from one line's top to the next one's.
+    /// @since 1.3
+    int TextLineHeight() const;
+    //@}
+
     /// @return True when each swap waits for the vertical blank.
     /// @since 1.3
     bool VSync() const { return FVSync; }
@@ -185,6 +223,7 @@ private:
     bool framePosted_ = false;
     std::unique_ptr<FrameTiming> frameTiming_;
     std::unique_ptr<MultisampleFramebuffer> multisample_;
+    std::unique_ptr<CoreTextLine> coreText_;
     TGlContextInfo contextInfo_;
     std::string refusal_;
 

@@ -225,6 +225,8 @@ void TCoreForm::DrawFrame()
     glDisable(GL_STENCIL_TEST);
     gl_.BindVertexArray(0);
     gl_.UseProgram(0);
+    // Along the bottom edge, clear of the corner the e2e test reads.
+    DrawTextLine(6, ClientHeight() - TextLineHeight() - 4, orvex::DescribeGlContext(GlContextInfo()), 0x00E0E0E0);
 }
 
 // The disc sets the stencil to 1 and leaves the colour as it was.

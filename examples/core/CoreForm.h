@@ -2,7 +2,8 @@
 // and a fragment shader from a vertex array, bright inside a disc that a
 // stencilled mask keeps and dim outside it; GL 3.3 core, forward-
 // compatible, 4 samples, 8 stencil bits, and a debug context whose
-// messages go to stderr.
+// messages go to stderr; the context's line along the bottom, in the
+// built-in font.
 #pragma once
 
 #include "CoreGl.h"

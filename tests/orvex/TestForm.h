@@ -42,7 +42,8 @@ public:
     std::function<void()> scene;
     std::function<void()> overlay;
 
-private:
+    // Where a test's form stands and how big it is; a test's own TGlForm
+    // takes it as well.
     static TFormResource Resource(int left)
     {
         TFormResource resource;
