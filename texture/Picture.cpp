@@ -15,6 +15,8 @@ namespace {
 
 constexpr std::uintptr_t kPage = 4096;
 
+}  // namespace
+
 // A picture is written once from end to end right after it is made. Its
 // pages are faulted in here, by the kernel in one pass, rather than one
 // trap at a time as the decoder first writes each. They stay the system's
@@ -23,8 +25,9 @@ constexpr std::uintptr_t kPage = 4096;
 // times the decode itself. The advice covers only the whole pages inside
 // the block, which stays one new[] block that its owner releases with
 // delete[]. Where the system cannot fault pages in ahead, the decoder's
-// writes still do.
-void FaultInPages([[maybe_unused]] void* block, [[maybe_unused]] std::size_t bytes)
+// writes still do. (Pieces of a block may be faulted in one at a time:
+// only the whole pages inside each piece are.)
+void FaultInPixelPages([[maybe_unused]] void* block, [[maybe_unused]] std::size_t bytes)
 {
 #ifdef MADV_POPULATE_WRITE
     const auto start = reinterpret_cast<std::uintptr_t>(block);
@@ -35,14 +38,17 @@ void FaultInPages([[maybe_unused]] void* block, [[maybe_unused]] std::size_t byt
 #endif
 }
 
-}  // namespace
-
 std::uint32_t* NewPixels(std::size_t count)
 {
     std::uint32_t* pixels = new (std::nothrow) std::uint32_t[count];
     if (pixels)
-        FaultInPages(pixels, count * sizeof(std::uint32_t));
+        FaultInPixelPages(pixels, count * sizeof(std::uint32_t));
     return pixels;
+}
+
+std::uint32_t* NewPixelsFaultedLater(std::size_t count)
+{
+    return new (std::nothrow) std::uint32_t[count];
 }
 
 bool AllocatePicture(Picture& picture, std::int64_t width, std::int64_t height)

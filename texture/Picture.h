@@ -44,6 +44,11 @@ PictureStatus DecodeIntoNewPicture(std::int64_t width, std::int64_t height, Pict
 // can, for the decoder that writes it next.
 std::uint32_t* NewPixels(std::size_t count);
 
+// The same buffer, its pages left for the caller to fault in, piece by
+// piece with FaultInPixelPages, on a thread beside the one that writes it.
+std::uint32_t* NewPixelsFaultedLater(std::size_t count);
+void FaultInPixelPages(void* block, std::size_t bytes);
+
 // The word whose bytes in memory are red, green, blue, alpha.
 constexpr std::uint32_t PackRgba(std::uint32_t red, std::uint32_t green, std::uint32_t blue,
                                  std::uint32_t alpha = 0xFF)

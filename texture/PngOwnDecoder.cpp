@@ -38,7 +38,7 @@ bool DecodePngOurselves(ByteView file, PictureAlpha alpha, Picture& picture)
     if (!layout)
         return false;
     const Placement placement = PlaceRows(*layout);
-    std::unique_ptr<std::uint32_t[]> buffer(NewPixels(static_cast<std::size_t>(placement.bufferBytes / 4)));
+    std::unique_ptr<std::uint32_t[]> buffer(NewPixelsFaultedLater(static_cast<std::size_t>(placement.bufferBytes / 4)));
     if (!buffer)
         return false;
     std::uint8_t* inflated =

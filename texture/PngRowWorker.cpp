@@ -1,10 +1,12 @@
 #include "PngRowWorker.h"
 
+#include "Picture.h"
 #include "PngRgbaRows.h"
 #include "PngUnfilter.h"
 
 #include <libdeflate.h>
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 #include <system_error>
@@ -20,6 +22,10 @@ constexpr std::uint64_t kThreadWorthwhile = 1 << 20;
 // The thread is woken for this much more of the rows at least, not for
 // every chunk of the stream.
 constexpr std::uint64_t kWakeEvery = 512 << 10;
+// The pages are faulted in a piece at a time between rows, each piece
+// ending at a page's start, so that no page falls between two pieces.
+constexpr std::uintptr_t kFaultPiece = 1 << 20;
+constexpr std::uintptr_t kPage = 4096;
 
 }  // namespace
 
@@ -30,7 +36,9 @@ PngRowWorker::PngRowWorker(const PngPlainLayout& layout, const std::uint8_t* inf
       pixels_(pixels),
       opaque_(opaque),
       rowBytes_(std::size_t(layout.width) * layout.bytesPerPixel),
-      adler_(static_cast<std::uint32_t>(libdeflate_adler32(1, nullptr, 0)))
+      adler_(static_cast<std::uint32_t>(libdeflate_adler32(1, nullptr, 0))),
+      faultNext_(const_cast<std::uint8_t*>(inflated)),
+      faultEnd_(const_cast<std::uint8_t*>(inflated) + (rowBytes_ + 1) * std::size_t(layout.height))
 {
 }
 
@@ -45,13 +53,15 @@ bool PngRowWorker::Start()
     if (!rows_)
         return false;
     std::memset(rows_.get(), 0, rowBytes_);
-    if (std::uint64_t(rowBytes_ + 1) * layout_.height < kThreadWorthwhile)
-        return true;
-    try {
-        thread_ = std::thread(&PngRowWorker::Work, this);
-    } catch (const std::system_error&) {
-        // No thread: the rows are unfiltered after the inflating.
+    if (std::uint64_t(rowBytes_ + 1) * layout_.height >= kThreadWorthwhile) {
+        try {
+            thread_ = std::thread(&PngRowWorker::Work, this);
+            return true;
+        } catch (const std::system_error&) {
+            // No thread: the rows are unfiltered after the inflating.
+        }
     }
+    FaultInPixelPages(faultNext_, static_cast<std::size_t>(faultEnd_ - faultNext_));
     return true;
 }
 
@@ -105,18 +115,34 @@ void PngRowWorker::Stop()
         Finish(false, 0);
 }
 
+// The next piece of the inflated rows' pages; false once all are in.
+bool PngRowWorker::FaultInNextPiece()
+{
+    if (faultNext_ >= faultEnd_)
+        return false;
+    const std::uintptr_t next = reinterpret_cast<std::uintptr_t>(faultNext_);
+    const std::uintptr_t end = std::min(reinterpret_cast<std::uintptr_t>(faultEnd_), (next + kFaultPiece) & ~(kPage - 1));
+    FaultInPixelPages(faultNext_, end - next);
+    faultNext_ += end - next;
+    return true;
+}
+
+// Faults the pages in while it waits for rows, and then only waits.
 void PngRowWorker::Work()
 {
-    for (;;) {
+    for (bool faulting = true;;) {
         std::uint32_t ready = 0;
         {
             std::unique_lock<std::mutex> lock(mutex_);
-            more_.wait(lock, [this] { return ended_ || failed_ || ready_ > done_; });
+            if (!faulting)
+                more_.wait(lock, [this] { return ended_ || failed_ || ready_ > done_; });
             if (failed_ || (ended_ && ready_ <= done_))
                 return;
             ready = ready_;
         }
-        if (!UnfilterThrough(ready)) {
+        if (faulting)
+            faulting = FaultInNextPiece();
+        if (ready > done_ && !UnfilterThrough(ready)) {
             std::lock_guard<std::mutex> lock(mutex_);
             failed_ = true;
             return;

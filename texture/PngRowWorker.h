@@ -17,8 +17,10 @@ namespace orvex {
 // Unfilters the rows inflated at inflated (each after its filter byte) and
 // writes them as RGBA words to pixels, top row first. Each row is taken
 // only once the inflater is a window's length past it: the picture's rows
-// are written over the inflated rows they came from, and zlib copies from
-// as far back as its window reaches.
+// are written over the inflated rows they came from, and the inflater
+// copies from as far back as its window reaches. The pages the inflated
+// rows go to, the end of the picture's buffer, are faulted in here too,
+// ahead of the inflater, so that it does not wait for them.
 class PngRowWorker : public InflateProgress {
 public:
     PngRowWorker(const PngPlainLayout& layout, const std::uint8_t* inflated, std::uint32_t* pixels, bool opaque);
@@ -26,8 +28,8 @@ public:
     PngRowWorker(const PngRowWorker&) = delete;
     PngRowWorker& operator=(const PngRowWorker&) = delete;
 
-    // Takes the rows' memory, and the thread when the picture is worth one;
-    // false when out of memory.
+    // Takes the rows' memory, and the thread when the picture is worth one
+    // (without one, faults the pages in at once); false when out of memory.
     bool Start();
 
     bool Reached(std::uint64_t inflated) override;
@@ -41,6 +43,7 @@ private:
     bool UnfilterThrough(std::uint32_t rows);
     std::uint32_t RowsSafeAt(std::uint64_t inflated) const;
     void Work();
+    bool FaultInNextPiece();
     void Stop();
 
     const PngPlainLayout& layout_;
@@ -52,6 +55,8 @@ private:
     std::uint32_t done_ = 0;  // rows written, by whoever unfilters
     std::uint32_t adler_;     // of the rows written, as inflated
     std::uint32_t notified_ = 0;
+    std::uint8_t* faultNext_;  // the inflated rows' pages not yet faulted in
+    std::uint8_t* faultEnd_;
 
     std::thread thread_;
     std::mutex mutex_;
