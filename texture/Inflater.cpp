@@ -679,6 +679,9 @@ bool Inflater::InflateBlock(InflateProgress& progress)
         }
         std::uint64_t saved = buffer;
         Drop(buffer, count, entry & kTakenMask);
+        // A distance's entry is looked up before it is known whether one
+        // follows: where a literal was guessed, it is ready all the same.
+        std::uint32_t code = dist[LowBits(buffer, kDistRootBits)];
         if (entry & kLiteral) {
             *out++ = static_cast<std::uint8_t>(entry >> kValueShift);
             entry = litlen[LowBits(buffer, kLitlenRootBits)];
@@ -699,7 +702,12 @@ bool Inflater::InflateBlock(InflateProgress& progress)
             return entry >> kValueShift == 0;
         }
         const std::uint32_t length = ValueOf(entry, saved);
-        const std::uint32_t code = Entry(dist, kDistRootBits, buffer, count, saved);
+        if (code & kSubtable) {
+            Drop(buffer, count, kDistRootBits);
+            code = dist[(code >> kValueShift) + LowBits(buffer, (code >> kCodeShift) & kCodeMask)];
+        }
+        saved = buffer;
+        Drop(buffer, count, code & kTakenMask);
         const std::uint32_t distance = ValueOf(code, saved);
         if ((code & kSpecial) || distance > static_cast<std::uint64_t>(out - outStart))
             return false;
