@@ -623,6 +623,11 @@ Inflater::Step Inflater::CarefulStep()
 // change them as far as the compiler knows.
 bool Inflater::InflateBlock(InflateProgress& progress)
 {
+    // The first code's entry is looked up from the bits the count says
+    // there are: the header before it may have left fewer real ones above
+    // them than a root table's index takes.
+    if (!Need(kLitlenRootBits))
+        return false;
     const std::uint32_t* const litlen = tables_->litlen;
     const std::uint32_t* const dist = tables_->dist;
     std::uint8_t* const outStart = outStart_;
@@ -646,9 +651,9 @@ bool Inflater::InflateBlock(InflateProgress& progress)
         out = out_;
     };
     // The next code's entry is looked up as soon as the code before it is
-    // taken, ahead of that code's copy: the 64 bits a load leaves in the
-    // buffer hold it even where the count, which a step takes at most 48
-    // of, says fewer.
+    // taken, ahead of that code's copy: the 64 bits a load of the step
+    // leaves in the buffer hold it even where the count, which a step takes
+    // at most 48 of, says fewer.
     std::uint32_t entry = litlen[LowBits(buffer, kLitlenRootBits)];
     for (;;) {
         if (out >= fastEnd) {
@@ -660,6 +665,8 @@ bool Inflater::InflateBlock(InflateProgress& progress)
                 const Step step = CarefulStep();
                 if (step != Step::Done)
                     return step == Step::EndOfBlock;
+                if (!Need(kLitlenRootBits))
+                    return false;
                 restore();
                 entry = litlen[LowBits(buffer, kLitlenRootBits)];
                 continue;

@@ -22,10 +22,11 @@ cmake -S "$root" -B "$build" -DORVEX_FUZZ=ON -DORVEX_BUILD_TESTS=OFF -DORVEX_BUI
     -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo
 # Each target as PROGRAM:SEEDS: the readers' own, the Windows JPEG and
 # PNG readers' walks of the files, our own PNG decoder held to libpng's
-# answers, which start from the same seeds, and each reader on bytes that a
-# second thread changes while it decodes them.
+# answers and its inflater held to zlib's, which start from the same seeds,
+# and each reader on bytes that a second thread changes while it decodes
+# them.
 targets="texture_bmp:bmp texture_jpeg:jpeg texture_png:png texture_tga:tga jpeg_markers:jpeg png_chunks:png
-         png_own_decoder:png concurrent_bmp:bmp concurrent_jpeg:jpeg concurrent_png:png concurrent_tga:tga"
+         png_own_decoder:png inflate:png concurrent_bmp:bmp concurrent_jpeg:jpeg concurrent_png:png concurrent_tga:tga"
 programs=""
 for target in $targets; do
     programs="$programs fuzz_${target%%:*}"

@@ -1,9 +1,9 @@
 // Our PNG decoding of 4096 x 4096 pictures, 8-bit RGB, RGBA and palette,
 // beside libpng's classic API decoding the same file into a fresh buffer
 // and beside inflaters doing nothing but inflate the same stream, joined,
-// into a fresh buffer: zlib, the inflater our decoder uses, and the faster
-// libdeflate and ISA-L; the fastest of them in each round is the reference
-// of the aim. Each round runs every case once, in an
+// into a fresh buffer: our own, the one our decoder uses, zlib, libdeflate
+// and ISA-L; the fastest of them in each round is the reference of the
+// aim. Each round runs every case once, in an
 // order shuffled anew, so that a change of the machine's load falls on
 // every case alike; the rows give the medians of the rounds and, in the
 // label, the spread of the round-by-round ratios (lowest to highest
@@ -11,6 +11,7 @@
 #include "BareLibpng.h"
 #include "BenchRow.h"
 #include "Catalogue.h"
+#include "Inflater.h"
 #include "PeakHeap.h"
 #include "PictureReaders.h"
 #include "PngWriter.h"
@@ -120,6 +121,43 @@ void DecodeWithLibpng(const Sample& sample)
     png_destroy_read_struct(&png, &info, nullptr);
 }
 
+class StreamInMemory : public InflateSource {
+public:
+    explicit StreamInMemory(const Bytes& stream) : stream_(stream) {}
+
+    bool Read(std::uint8_t* to, std::size_t room, std::size_t& got) override
+    {
+        got = std::min(room, stream_.size() - at_);
+        std::memcpy(to, stream_.data() + at_, got);
+        at_ += got;
+        return true;
+    }
+
+private:
+    const Bytes& stream_;
+    std::size_t at_ = 0;
+};
+
+class Untold : public InflateProgress {
+public:
+    bool Reached(std::uint64_t) override { return true; }
+};
+
+// The zlib stream's header and Adler-32 taken as they are, as the others
+// take them.
+void InflateWithOurs(const Sample& sample)
+{
+    std::unique_ptr<std::uint8_t[]> out(new std::uint8_t[sample.inflated]);
+    StreamInMemory stream(sample.stream);
+    Untold untold;
+    Inflater inflater(stream, out.get(), sample.inflated);
+    std::uint8_t header[2];
+    std::uint8_t adler[4];
+    if (!inflater.Start() || !inflater.TakeBytes(header, 2) || !inflater.Inflate(untold, 0) ||
+        !inflater.TakeBytes(adler, 4))
+        std::abort();
+}
+
 void InflateWithZlib(const Sample& sample)
 {
     std::unique_ptr<std::uint8_t[]> out(new std::uint8_t[sample.inflated]);
@@ -169,6 +207,7 @@ struct Case {
 
 const Case kCases[] = {{"ours", DecodeOurs},
                        {"libpng", DecodeWithLibpng},
+                       {"our inflater", InflateWithOurs},
                        {"zlib", InflateWithZlib},
                        {"libdeflate", InflateWithLibdeflate},
                        {"ISA-L", InflateWithIsal}};
@@ -222,9 +261,10 @@ std::string Spread(const std::vector<double>& ours, const std::vector<double>& r
 void PrintTimeRows(const Sample& sample, const std::vector<std::vector<double>>& times)
 {
     const std::string picture = std::string("PNG 4096² ") + sample.label + " decode";
-    std::printf("%s: ours %.1f ms, libpng %.1f ms, zlib %.1f ms, libdeflate %.1f ms, ISA-L %.1f ms (medians)\n",
+    std::printf("%s: ours %.1f ms, libpng %.1f ms, our inflater %.1f ms, zlib %.1f ms, libdeflate %.1f ms, "
+                "ISA-L %.1f ms (medians)\n",
                 picture.c_str(), Median(times[0]), Median(times[1]), Median(times[2]), Median(times[3]),
-                Median(times[4]));
+                Median(times[4]), Median(times[5]));
     PrintBenchRow((picture + " (aim <= 0.7; " + Spread(times[0], times[1]) + ")").c_str(), Median(times[0]),
                   "libpng classic API into a fresh buffer", Median(times[1]), "ms");
     std::size_t fastest = kFirstInflater;
@@ -239,7 +279,7 @@ void PrintTimeRows(const Sample& sample, const std::vector<std::vector<double>>&
         fastestEachRound.push_back(best);
     }
     PrintBenchRow((picture + " (" + Spread(times[0], times[kFirstInflater]) + ")").c_str(), Median(times[0]),
-                  "zlib, the inflater it uses, alone on the stream", Median(times[kFirstInflater]), "ms");
+                  "our inflater, the one it uses, alone on the stream", Median(times[kFirstInflater]), "ms");
     const std::string reference = std::string("the fastest inflater alone on the stream (") + kCases[fastest].name + ")";
     PrintBenchRow((picture + " (aim <= 1.15; " + Spread(times[0], fastestEachRound) + ")").c_str(), Median(times[0]),
                   reference.c_str(), Median(fastestEachRound), "ms");

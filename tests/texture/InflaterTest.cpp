@@ -9,6 +9,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -96,10 +97,10 @@ bool ZlibInflates(const Bytes& stream, std::size_t outBytes, Bytes* out = nullpt
     return inflated;
 }
 
-Bytes Deflated(const Bytes& data, int level, int strategy)
+Bytes Deflated(const Bytes& data, int level, int strategy, int windowBits = 15, int memoryLevel = 9)
 {
     z_stream z{};
-    deflateInit2(&z, level, Z_DEFLATED, -15, 9, strategy);
+    deflateInit2(&z, level, Z_DEFLATED, -windowBits, memoryLevel, strategy);
     Bytes out(deflateBound(&z, static_cast<uLong>(data.size())) + 16);
     z.next_in = const_cast<Bytef*>(data.data());
     z.avail_in = static_cast<uInt>(data.size());
@@ -135,18 +136,24 @@ Bytes Sample(const std::string& kind, std::size_t size)
 TEST(InflaterTest, InflatesWhatZlibDeflatesAlikeHoweverTheBytesArrive)
 {
     const std::vector<std::vector<std::size_t>> arrivals = {{}, {1}, {7, 1, 300}, {4096}};
-    const std::pair<int, int> settings[] = {{0, Z_DEFAULT_STRATEGY}, {1, Z_DEFAULT_STRATEGY}, {6, Z_DEFAULT_STRATEGY},
-                                            {9, Z_FILTERED},         {6, Z_HUFFMAN_ONLY},      {6, Z_RLE},
-                                            {6, Z_FIXED}};
+    // Level, strategy, window and memory: a small window and little memory
+    // make many small blocks, whose codes end at every bit of a load.
+    const std::array<int, 4> settings[] = {{0, Z_DEFAULT_STRATEGY, 15, 9}, {1, Z_DEFAULT_STRATEGY, 15, 9},
+                                           {6, Z_DEFAULT_STRATEGY, 15, 9}, {9, Z_FILTERED, 15, 9},
+                                           {6, Z_HUFFMAN_ONLY, 15, 9},     {6, Z_RLE, 15, 9},
+                                           {6, Z_FIXED, 15, 9},            {8, Z_FILTERED, 9, 7},
+                                           {6, Z_DEFAULT_STRATEGY, 9, 1}};
     for (const char* kind : {"zeros", "noise", "period1", "period3", "period4", "period7", "period9", "rows", "text"}) {
         for (const std::size_t size : {std::size_t{0}, std::size_t{1}, std::size_t{300}, std::size_t{200000}}) {
             const Bytes data = Sample(kind, size);
-            for (const auto& [level, strategy] : settings) {
-                const Bytes stream = Deflated(data, level, strategy);
+            for (const auto& [level, strategy, windowBits, memoryLevel] : settings) {
+                const Bytes stream = Deflated(data, level, strategy, windowBits, memoryLevel);
                 for (const auto& pieces : arrivals) {
                     const Outcome ours = InflateOurs(stream, size, pieces);
                     const std::string what = std::string(kind) + " " + std::to_string(size) + " level " +
                                              std::to_string(level) + " strategy " + std::to_string(strategy) +
+                                             " window " + std::to_string(windowBits) + " memory " +
+                                             std::to_string(memoryLevel) +
                                              " pieces " + std::to_string(pieces.empty() ? 0 : pieces[0]);
                     ASSERT_TRUE(ours.inflated) << what;
                     EXPECT_TRUE(ours.out == data) << what;
@@ -370,12 +377,14 @@ std::vector<Crafted> RefusedStreams()
         streams.push_back({"copy from before the start",
                            FixedBlock(early ? around({{false, 'a'}, {false, 257}, {true, 1}})
                                             : std::vector<Code>{{false, 'a'}, {false, 257}, {true, 1}}),
-                           early ? 1000 + 4 : 4});
+                           early ? std::size_t{1000 + 4} : std::size_t{4}});
         std::vector<Code> unused = around({{false, 'a'}, {false, 257}, {true, 1}});
         unused.push_back({false, 256});
         streams.push_back({"the unused half of a one-bit distance code", DynamicBlock(FourCodes(), {1}, unused),
                            1000 + 4});
     }
+    streams.push_back({"more than the output holds", FixedBlock(Literals({'a', 'b'})), 1});
+    streams.push_back({"less than the output holds", FixedBlock(Literals({'a', 'b'})), 3});
     const std::vector<Code> ab = {{false, 'a'}, {false, 'b'}, {false, 256}};
     streams.push_back({"287 litlen codes", DynamicBlock(FourCodes(287), {1}, ab), 2});
     std::vector<std::uint8_t> distances(31, 0);
@@ -447,6 +456,64 @@ TEST(InflaterTest, TakesTheSparseDistanceCodesZlibTakes)
         const Outcome ours = InflateOurs(c.stream, c.outBytes);
         EXPECT_TRUE(ours.inflated) << c.name;
         EXPECT_TRUE(ours.out == expected) << c.name;
+    }
+}
+
+// A block whose header ends in a long run of zero lengths and whose
+// first code is 15 bits long, after a block of a and b literals (8 and 9
+// bits) that puts it at every bit of the bit buffer's loads; then enough
+// literals of one bit that the block is read far from the output's end.
+constexpr int kLongBlockTail = 600;
+
+Bytes LongCodeAfterLongHeader(unsigned eights, unsigned nines)
+{
+    BitWriter bits;
+    bits.Put(0, 1);
+    bits.Put(1, 2);
+    for (unsigned i = 0; i < eights; ++i)
+        PutFixedLitlen(bits, 'a');
+    for (unsigned i = 0; i < nines; ++i)
+        PutFixedLitlen(bits, 200);
+    PutFixedLitlen(bits, 256);
+    // Litlen lengths 1 to 14 for c to p, 15 for q and the end; no distance.
+    std::vector<std::uint8_t> lengths(257 + 30, 0);
+    for (unsigned i = 0; i < 14; ++i)
+        lengths['c' + i] = static_cast<std::uint8_t>(i + 1);
+    lengths['q'] = lengths[256] = 15;
+    // The run's symbol takes 7 bits and 7 more for its count.
+    std::vector<std::uint8_t> lengthsCode(19, 4);
+    lengthsCode[15] = 5;
+    lengthsCode[16] = 6;
+    lengthsCode[17] = lengthsCode[18] = 7;
+    std::vector<LengthSymbol> symbols = {{18, 'c' - 11, 7}};
+    for (unsigned i = 0; i < 14; ++i)
+        symbols.push_back({i + 1u});
+    symbols.push_back({15});
+    symbols.push_back({18, 138 - 11, 7});
+    for (unsigned at = 'q' + 1 + 138; at < 256; ++at)
+        symbols.push_back({0});
+    symbols.push_back({15});
+    symbols.push_back({18, 30 - 11, 7});
+    PutDynamicHeader(bits, true, 257, 30, lengthsCode, symbols);
+    const std::vector<std::uint32_t> codes = CanonicalCodes(std::vector<std::uint8_t>(lengths.begin(), lengths.begin() + 257));
+    bits.PutCode(codes['q'], 15);
+    for (int i = 0; i < kLongBlockTail; ++i)
+        bits.PutCode(codes['c'], 1);
+    bits.PutCode(codes[256], 15);
+    return bits.bytes();
+}
+
+TEST(InflaterTest, ReadsTheFirstCodeOfABlockAtEveryBitOfALoad)
+{
+    for (unsigned eights = 0; eights < 8; ++eights) {
+        for (unsigned nines = 0; nines < 8; ++nines) {
+            const Bytes stream = LongCodeAfterLongHeader(eights, nines);
+            Bytes expected;
+            ASSERT_TRUE(ZlibInflates(stream, eights + nines + 1 + kLongBlockTail, &expected)) << eights << " " << nines;
+            ASSERT_EQ(expected[eights + nines], 'q');
+            const Outcome ours = InflateOurs(stream, expected.size());
+            EXPECT_TRUE(ours.inflated && ours.out == expected) << eights << " " << nines;
+        }
     }
 }
 
