@@ -92,7 +92,8 @@ void TCoreImGuiForm::BuildPanel()
 
 // For scripts that drive the panel (the tests do): where the slider and
 // the panel lie, as "control NAME LEFT TOP WIDTH HEIGHT" lines on stdout,
-// once the panel has its size (its second frame).
+// once the panel has its size (its second frame), and the letters its
+// font lacks.
 void TCoreImGuiForm::TellLayout()
 {
     if (layoutTold_ || ++panelFrames_ < 2)
@@ -105,5 +106,5 @@ void TCoreImGuiForm::TellLayout()
     std::printf("control brightness %d %d %d %d\n", int(slider.x), int(slider.y), int(sliderEnd.x - slider.x),
                 int(sliderEnd.y - slider.y));
     std::printf("control panel %d %d %d %d\n", int(panel.x), int(panel.y), int(size.x), int(size.y));
-    std::fflush(stdout);
+    TellLettersLacking();
 }

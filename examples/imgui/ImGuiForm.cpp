@@ -9,19 +9,6 @@
 
 using namespace orvex;
 
-namespace {
-
-// ImGui's default font has ASCII only: the panel speaks Polish.
-void LoadFont()
-{
-    static const ImWchar kLatin[] = {0x0020, 0x017F, 0};
-    ImGuiIO& io = ImGui::GetIO();
-    if (!io.Fonts->AddFontFromFileTTF("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 15.0f, nullptr, kLatin))
-        io.Fonts->AddFontDefault();
-}
-
-}  // namespace
-
 TImGuiForm::TImGuiForm(TComponent* owner, TFormResource resource) : TOrvex(owner, std::move(resource)) {}
 
 TImGuiForm::~TImGuiForm()
@@ -38,12 +25,7 @@ TImGuiForm::~TImGuiForm()
 void TImGuiForm::Create()
 {
     TOrvex::Create();
-    if (!StartImGuiSdl(*this))
-        return;
-    // The fonts go to the atlas before the OpenGL 2 back-end's first frame
-    // makes its texture.
-    LoadFont();
-    started_ = ImGui_ImplOpenGL2_Init();
+    started_ = StartImGuiSdl(*this) && ImGui_ImplOpenGL2_Init();
     if (!started_)
         return;
     SetNativeEventFilter([this](void* event) { return TakesEvent(*static_cast<SDL_Event*>(event)); });
