@@ -193,20 +193,13 @@ public:
         z_.next_out = row;
         std::uint64_t wanted = bytes;
         while (wanted > 0) {
-            PictureStatus status = FillInput();
+            z_.avail_out = static_cast<uInt>(wanted);
+            const PictureStatus status = InflateStep();
             if (!status.Ok())
                 return status;
-            z_.avail_out = static_cast<uInt>(wanted);
-            const int code = Inflate();
             wanted = z_.avail_out;
-            if (code == Z_STREAM_END) {
-                status = EndOfStream();
-                if (!status.Ok())
-                    return status;
+            if (ended_)
                 break;
-            }
-            if (code != Z_OK)
-                return IdatFault(ZlibFault(z_, code));
         }
         if (wanted > 0)
             return StreamFault("Not enough image data");
@@ -222,21 +215,14 @@ public:
         std::uint8_t scratch[kFinishPiece];
         std::uint64_t given = 0;
         do {
-            PictureStatus status = FillInput();
-            if (!status.Ok())
-                return status;
             z_.next_out = scratch;
             z_.avail_out = sizeof scratch;
-            const int code = Inflate();
+            const PictureStatus status = InflateStep();
+            if (!status.Ok())
+                return status;
             given += sizeof scratch - z_.avail_out;
-            if (code == Z_STREAM_END) {
-                status = EndOfStream();
-                if (!status.Ok())
-                    return status;
+            if (ended_)
                 break;
-            }
-            if (code != Z_OK)
-                return IdatFault(ZlibFault(z_, code));
         } while (given > 0);
         if (given > 0)
             return IdatFault("Too much image data");
@@ -244,6 +230,25 @@ public:
     }
 
 private:
+    // One call of inflate into the output set in z_, its input refilled
+    // first where zlib has used it up. The rows and what follows them are
+    // read in this one step, so that both meet zlib's faults and the
+    // stream's end alike: where the stream ends, ended_ says so (zlib
+    // answers every later call with the end again) and data after the end
+    // is refused.
+    PictureStatus InflateStep()
+    {
+        const PictureStatus status = FillInput();
+        if (!status.Ok())
+            return status;
+        const int code = Inflate();
+        if (code == Z_STREAM_END)
+            return EndOfStream();
+        if (code != Z_OK)
+            return IdatFault(ZlibFault(z_, code));
+        return {};
+    }
+
     PictureStatus FillInput()
     {
         if (z_.avail_in > 0)

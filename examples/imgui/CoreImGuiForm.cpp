@@ -1,26 +1,18 @@
 #include "CoreImGuiForm.h"
 
+#include "ImGuiSdl.h"
+
 #include <orvex/NativeAccess.h>
 #include <orvex/OpenGl.h>
 #include <orvex/Timer.h>
 
-#include <SDL.h>
 #include <cstdio>
 #include <imgui.h>
 #include <imgui_impl_opengl3.h>
-#include <imgui_impl_sdl.h>
 
 using namespace orvex;
 
 namespace {
-
-bool IsPointerEvent(Uint32 type)
-{
-    return type == SDL_MOUSEMOTION || type == SDL_MOUSEBUTTONDOWN || type == SDL_MOUSEBUTTONUP ||
-           type == SDL_MOUSEWHEEL;
-}
-
-bool IsKeyboardEvent(Uint32 type) { return type == SDL_KEYDOWN || type == SDL_KEYUP || type == SDL_TEXTINPUT; }
 
 TFormResource CoreImGuiResource()
 {
@@ -43,8 +35,7 @@ TCoreImGuiForm::~TCoreImGuiForm()
     // The context is still this form's: TGlForm's destructor releases it.
     MakeOwnContextCurrent();
     ImGui_ImplOpenGL3_Shutdown();
-    ImGui_ImplSDL2_Shutdown();
-    ImGui::DestroyContext();
+    StopImGuiSdl();
 }
 
 TGlRequest TCoreImGuiForm::GlRequest() const
@@ -63,30 +54,16 @@ TGlRequest TCoreImGuiForm::GlRequest() const
 void TCoreImGuiForm::Create()
 {
     TGlForm::Create();
-    auto* window = static_cast<SDL_Window*>(NativeWindowOf(*this));
-    void* context = NativeContextOf(RenderingContext);
-    if (!window || !context)
-        return;
-    ImGui::CreateContext();
-    ImGui::GetIO().IniFilename = nullptr;  // no imgui.ini in the working folder
-    started_ = ImGui_ImplSDL2_InitForOpenGL(window, context) && ImGui_ImplOpenGL3_Init("#version 330 core");
+    started_ = StartImGuiSdl(*this) && ImGui_ImplOpenGL3_Init("#version 330 core");
     if (!started_)
         return;
-    SetNativeEventFilter([this](void* event) { return TakesEvent(*static_cast<SDL_Event*>(event)); });
+    SetNativeEventFilter([](void* event) { return ImGuiTakesEvent(*static_cast<SDL_Event*>(event)); });
     // ImGui 1.86's SDL2 back-end reads the pointer and its buttons when a
     // frame starts: frames follow one another, as in a turning scene, so
     // that a drag is seen through to its end.
     auto* frames = new TTimer(this);
     frames->SetInterval(16);
     frames->OnTimer = [this](TObject*) { Invalidate(); };
-}
-
-bool TCoreImGuiForm::TakesEvent(const SDL_Event& event)
-{
-    ImGui_ImplSDL2_ProcessEvent(&event);
-    const ImGuiIO& io = ImGui::GetIO();
-    return (IsPointerEvent(event.type) && io.WantCaptureMouse) ||
-           (IsKeyboardEvent(event.type) && io.WantCaptureKeyboard);
 }
 
 void TCoreImGuiForm::DrawFrame()
@@ -96,8 +73,7 @@ void TCoreImGuiForm::DrawFrame()
     if (!started_)
         return;
     ImGui_ImplOpenGL3_NewFrame();
-    ImGui_ImplSDL2_NewFrame();
-    ImGui::NewFrame();
+    StartImGuiSdlFrame();
     BuildPanel();
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
@@ -116,7 +92,8 @@ void TCoreImGuiForm::BuildPanel()
 
 // For scripts that drive the panel (the tests do): where the slider and
 // the panel lie, as "control NAME LEFT TOP WIDTH HEIGHT" lines on stdout,
-// once the panel has its size (its second frame).
+// once the panel has its size (its second frame), and the letters its
+// font lacks.
 void TCoreImGuiForm::TellLayout()
 {
     if (layoutTold_ || ++panelFrames_ < 2)
@@ -129,5 +106,5 @@ void TCoreImGuiForm::TellLayout()
     std::printf("control brightness %d %d %d %d\n", int(slider.x), int(slider.y), int(sliderEnd.x - slider.x),
                 int(sliderEnd.y - slider.y));
     std::printf("control panel %d %d %d %d\n", int(panel.x), int(panel.y), int(size.x), int(size.y));
-    std::fflush(stdout);
+    TellLettersLacking();
 }

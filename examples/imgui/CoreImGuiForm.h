@@ -7,8 +7,6 @@
 
 #include <orvex/GlForm.h>
 
-union SDL_Event;
-
 class TCoreImGuiForm : public orvex::TGlForm {
 public:
     explicit TCoreImGuiForm(orvex::TComponent* owner);
@@ -19,7 +17,6 @@ public:
     void DrawFrame() override;
 
 private:
-    bool TakesEvent(const SDL_Event& event);
     void BuildPanel();
     void TellLayout();
 

@@ -1,34 +1,13 @@
 #include "ImGuiForm.h"
 
+#include "ImGuiSdl.h"
+
 #include <orvex/NativeAccess.h>
 
-#include <SDL.h>
 #include <imgui.h>
 #include <imgui_impl_opengl2.h>
-#include <imgui_impl_sdl.h>
 
 using namespace orvex;
-
-namespace {
-
-bool IsPointerEvent(Uint32 type)
-{
-    return type == SDL_MOUSEMOTION || type == SDL_MOUSEBUTTONDOWN || type == SDL_MOUSEBUTTONUP ||
-           type == SDL_MOUSEWHEEL;
-}
-
-bool IsKeyboardEvent(Uint32 type) { return type == SDL_KEYDOWN || type == SDL_KEYUP || type == SDL_TEXTINPUT; }
-
-// ImGui's default font has ASCII only: the panel speaks Polish.
-void LoadFont()
-{
-    static const ImWchar kLatin[] = {0x0020, 0x017F, 0};
-    ImGuiIO& io = ImGui::GetIO();
-    if (!io.Fonts->AddFontFromFileTTF("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 15.0f, nullptr, kLatin))
-        io.Fonts->AddFontDefault();
-}
-
-}  // namespace
 
 TImGuiForm::TImGuiForm(TComponent* owner, TFormResource resource) : TOrvex(owner, std::move(resource)) {}
 
@@ -40,21 +19,13 @@ TImGuiForm::~TImGuiForm()
     // The context is still this form's: TOrvex's destructor releases it.
     MakeOwnContextCurrent();
     ImGui_ImplOpenGL2_Shutdown();
-    ImGui_ImplSDL2_Shutdown();
-    ImGui::DestroyContext();
+    StopImGuiSdl();
 }
 
 void TImGuiForm::Create()
 {
     TOrvex::Create();
-    auto* window = static_cast<SDL_Window*>(NativeWindowOf(*this));
-    void* context = NativeContextOf(RenderingContext);
-    if (!window || !context)
-        return;
-    ImGui::CreateContext();
-    ImGui::GetIO().IniFilename = nullptr;  // no imgui.ini in the working folder
-    LoadFont();
-    started_ = ImGui_ImplSDL2_InitForOpenGL(window, context) && ImGui_ImplOpenGL2_Init();
+    started_ = StartImGuiSdl(*this) && ImGui_ImplOpenGL2_Init();
     if (!started_)
         return;
     SetNativeEventFilter([this](void* event) { return TakesEvent(*static_cast<SDL_Event*>(event)); });
@@ -62,10 +33,7 @@ void TImGuiForm::Create()
 
 bool TImGuiForm::TakesEvent(const SDL_Event& event)
 {
-    ImGui_ImplSDL2_ProcessEvent(&event);
-    const ImGuiIO& io = ImGui::GetIO();
-    const bool taken = (IsPointerEvent(event.type) && io.WantCaptureMouse) ||
-                       (IsKeyboardEvent(event.type) && io.WantCaptureKeyboard);
+    const bool taken = ImGuiTakesEvent(event);
     // There is no render loop: what ImGui took is shown by a frame of its
     // own, unless the turning view draws the next one anyway.
     if (taken && !RotationTimer->Enabled())
@@ -78,8 +46,7 @@ void TImGuiForm::DrawOverlay()
     if (!started_)
         return;
     ImGui_ImplOpenGL2_NewFrame();
-    ImGui_ImplSDL2_NewFrame();
-    ImGui::NewFrame();
+    StartImGuiSdlFrame();
     BuildInterface();
     ImGui::Render();
     ImGui_ImplOpenGL2_RenderDrawData(ImGui::GetDrawData());

@@ -1,5 +1,7 @@
 #include "ViewerForm.h"
 
+#include "ImGuiSdl.h"
+
 #include <imgui.h>
 
 #include <cstdio>
@@ -148,7 +150,7 @@ void TViewerForm::ApplyInterfaceChanges()
 
 // For scripts that drive the panel (the tests do): where each control
 // lies, as "control NAME LEFT TOP WIDTH HEIGHT" lines on stdout, once the
-// panel has its size (its second frame).
+// panel has its size (its second frame), and the letters its font lacks.
 void TViewerForm::ReportLayoutOnce()
 {
     static int frames = 0;
@@ -159,5 +161,5 @@ void TViewerForm::ReportLayoutOnce()
         std::printf("control %s %d %d %d %d\n", placed.name.c_str(), static_cast<int>(placed.min.x),
                     static_cast<int>(placed.min.y), static_cast<int>(placed.max.x - placed.min.x),
                     static_cast<int>(placed.max.y - placed.min.y));
-    std::fflush(stdout);
+    TellLettersLacking();
 }

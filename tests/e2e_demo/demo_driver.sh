@@ -74,6 +74,10 @@ type_keys() {
     xdotool key "$@"
 }
 
+# The Polish letters an ImGui example's panel font lacks, as it says on
+# stdout ("font lacks LETTERS"): "nothing" where it has them all.
+letters_lacking() { awk '$1 == "font" && $2 == "lacks" { print $3 }' "$scratch/stdout"; }
+
 shot() { "$XSHOT" -w "$1" "$scratch/$2.ppm" && echo "$scratch/$2.ppm"; }
 pixel_of() { "$PPM_PROBE" pixel "$(shot "$1" pixel)" "$2" "$3"; }
 colourful_in() { "$PPM_PROBE" colourful "$(shot "$1" colourful)"; }

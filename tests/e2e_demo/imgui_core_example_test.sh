@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Dear ImGui example on a core-profile form: ImGui's OpenGL 3 back-end
-# draws its panel in the GL 3.3 core context over the form's own clear,
-# and Esc ends it with status 0.
+# draws its panel in the GL 3.3 core context over the form's own clear, in
+# a font that has the Polish letters of its labels, and Esc ends it with
+# status 0.
 # Arguments: EXAMPLE XSHOT X_WINDOWS PPM_PROBE
 set -u
 DEMO=$1 XSHOT=$2 X_WINDOWS=$3 PPM_PROBE=$4
@@ -23,6 +24,7 @@ if [ -n "$main" ] && layout_told; then
     read -r px py pw ph <<<"$(control panel)"
     panel_shows() { [ "$("$PPM_PROBE" near "$(shot "$main" panel)" $PANEL "$px" "$py" "$pw" "$ph")" -gt $((pw * ph / 3)) ]; }
     check "the panel's pixels show" wait_until 20 panel_shows
+    check "the panel's font has every Polish letter (it lacks: $(letters_lacking))" [ "$(letters_lacking)" = nothing ]
     below=$((py + ph + 20))
     background() { pixel_of "$main" 20 "$below"; }
     check "the background shows below the panel" [ "$(background)" = "$BACKGROUND" ]

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The Dear ImGui example as a user runs it: its panel shows over the
-# turning scene, a drag of the ambient light's slider brightens the scene,
-# a drag that starts on the panel leaves the scene where it is while one
-# on the scene moves it, and Esc ends it.
+# turning scene in a font that has the Polish letters, a drag of the
+# ambient light's slider brightens the scene, a drag that starts on the
+# panel leaves the scene where it is while one on the scene moves it, and
+# Esc ends it.
 # Arguments: EXAMPLE XSHOT X_WINDOWS PPM_PROBE
 set -u
 DEMO=$1 XSHOT=$2 X_WINDOWS=$3 PPM_PROBE=$4
@@ -58,6 +59,7 @@ if [ -n "$main" ] && layout_told; then
     # Asked again at every look: a new screenshot each time.
     panel_shows() { [ "$(panel_pixels)" -gt $((pw * ph / 3)) ]; }
     check "the panel's pixels show" wait_until 20 panel_shows
+    check "the panel's font has every Polish letter (it lacks: $(letters_lacking))" [ "$(letters_lacking)" = nothing ]
     check "the scene turns beside the panel" turns_by_itself "$main"
 
     # The scene below the panel, all of its width.
