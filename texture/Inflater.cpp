@@ -79,9 +79,12 @@ std::uint64_t Load64(const std::uint8_t* p)
     return value;
 }
 
+// A word loaded whole before it is stored: the two may overlap.
 void Copy64(std::uint8_t* to, const std::uint8_t* from)
 {
-    std::memcpy(to, from, 8);
+    std::uint64_t word;
+    std::memcpy(&word, from, sizeof word);
+    std::memcpy(to, &word, sizeof word);
 }
 
 std::uint32_t LowBits(std::uint64_t bits, unsigned count)
