@@ -23,9 +23,22 @@ constexpr std::uint64_t kThreadWorthwhile = 1 << 20;
 // every chunk of the stream.
 constexpr std::uint64_t kWakeEvery = 512 << 10;
 // The pages are faulted in a piece at a time between rows, each piece
-// ending at a page's start, so that no page falls between two pieces.
+// ending at a page's start, so that no page falls between two pieces;
+// from a lead past the rows' start on, which the inflater writes before
+// the thread could fault it in: faults of the same pages from both threads
+// at once cost more than the inflater's alone. Below a size the faults
+// cost too little to gain from: the inflater's writes fault the pages in.
 constexpr std::uintptr_t kFaultPiece = 1 << 20;
+constexpr std::size_t kFaultLead = 1 << 20;
+constexpr std::size_t kFaultAheadFrom = 32 << 20;
 constexpr std::uintptr_t kPage = 4096;
+
+// Where the pages faulted in ahead begin, from the inflated rows' start:
+// at their end, for none, in a small picture.
+std::size_t FaultLead(std::size_t inflatedBytes)
+{
+    return inflatedBytes < kFaultAheadFrom ? inflatedBytes : kFaultLead;
+}
 
 }  // namespace
 
@@ -37,7 +50,7 @@ PngRowWorker::PngRowWorker(const PngPlainLayout& layout, const std::uint8_t* inf
       opaque_(opaque),
       rowBytes_(std::size_t(layout.width) * layout.bytesPerPixel),
       adler_(static_cast<std::uint32_t>(libdeflate_adler32(1, nullptr, 0))),
-      faultNext_(const_cast<std::uint8_t*>(inflated)),
+      faultNext_(const_cast<std::uint8_t*>(inflated) + FaultLead((rowBytes_ + 1) * std::size_t(layout.height))),
       faultEnd_(const_cast<std::uint8_t*>(inflated) + (rowBytes_ + 1) * std::size_t(layout.height))
 {
 }
