@@ -4,6 +4,7 @@
 // refuses wherever zlib refuses it; or data that zlib deflates with the
 // settings the next byte gives, which ours must inflate back. Either way
 // the input arrives in pieces of the sizes the input gives.
+#include "BytesInflateSource.h"
 #include "Inflater.h"
 
 #include <zlib.h>
@@ -11,7 +12,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <vector>
 
 using namespace orvex;
@@ -19,33 +19,6 @@ using namespace orvex;
 namespace {
 
 constexpr std::size_t kMostOut = 1 << 20;
-
-class PieceSource : public InflateSource {
-public:
-    PieceSource(const std::uint8_t* data, std::size_t size, std::size_t piece)
-        : data_(data), size_(size), piece_(piece)
-    {
-    }
-
-    bool Read(std::uint8_t* to, std::size_t room, std::size_t& got) override
-    {
-        got = std::min({room, piece_, size_ - at_});
-        std::memcpy(to, data_ + at_, got);
-        at_ += got;
-        return true;
-    }
-
-private:
-    const std::uint8_t* data_;
-    std::size_t size_;
-    std::size_t piece_;
-    std::size_t at_ = 0;
-};
-
-class Untold : public InflateProgress {
-public:
-    bool Reached(std::uint64_t) override { return true; }
-};
 
 struct Ours {
     bool inflated;
@@ -56,8 +29,8 @@ struct Ours {
 Ours InflateOurs(const std::uint8_t* data, std::size_t size, std::size_t outBytes, std::size_t piece)
 {
     Ours ours{false, std::vector<std::uint8_t>(outBytes), 0};
-    PieceSource source(data, size, piece);
-    Untold untold;
+    BytesInflateSource source(data, size, {piece});
+    UntoldProgress untold;
     Inflater inflater(source, ours.out.data(), outBytes);
     ours.inflated = inflater.Start() && inflater.Inflate(untold, outBytes / 2);
     ours.taken = inflater.Taken();

@@ -393,14 +393,9 @@ bool Inflater::Need(unsigned count)
     return true;
 }
 
-std::uint64_t Inflater::Consumed() const
-{
-    return windowAt_ + static_cast<std::uint64_t>(bits_.in - window_) - (bits_.count + 7) / 8;
-}
-
 std::uint64_t Inflater::Taken() const
 {
-    return Consumed();
+    return windowAt_ + static_cast<std::uint64_t>(bits_.in - window_) - (bits_.count + 7) / 8;
 }
 
 // Drops the bits to the next byte's start and gives the whole bytes left
@@ -440,7 +435,7 @@ void Inflater::NoteMark()
 {
     if (!markSeen_ && static_cast<std::uint64_t>(out_ - outStart_) >= markAt_) {
         markSeen_ = true;
-        takenAtMark_ = Consumed();
+        takenAtMark_ = Taken();
     }
 }
 

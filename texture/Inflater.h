@@ -91,7 +91,6 @@ private:
     void NoteMark();
     bool CopyStoredBlock(InflateProgress& progress);
     bool AlignToByte();
-    std::uint64_t Consumed() const;
 
     InflateSource& source_;
     std::uint8_t* const outStart_;

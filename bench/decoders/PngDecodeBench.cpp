@@ -11,6 +11,7 @@
 #include "BareLibpng.h"
 #include "BenchRow.h"
 #include "Catalogue.h"
+#include "BytesInflateSource.h"
 #include "Inflater.h"
 #include "PeakHeap.h"
 #include "PictureReaders.h"
@@ -121,35 +122,13 @@ void DecodeWithLibpng(const Sample& sample)
     png_destroy_read_struct(&png, &info, nullptr);
 }
 
-class StreamInMemory : public InflateSource {
-public:
-    explicit StreamInMemory(const Bytes& stream) : stream_(stream) {}
-
-    bool Read(std::uint8_t* to, std::size_t room, std::size_t& got) override
-    {
-        got = std::min(room, stream_.size() - at_);
-        std::memcpy(to, stream_.data() + at_, got);
-        at_ += got;
-        return true;
-    }
-
-private:
-    const Bytes& stream_;
-    std::size_t at_ = 0;
-};
-
-class Untold : public InflateProgress {
-public:
-    bool Reached(std::uint64_t) override { return true; }
-};
-
 // The zlib stream's header and Adler-32 taken as they are, as the others
 // take them.
 void InflateWithOurs(const Sample& sample)
 {
     std::unique_ptr<std::uint8_t[]> out(new std::uint8_t[sample.inflated]);
-    StreamInMemory stream(sample.stream);
-    Untold untold;
+    BytesInflateSource stream(sample.stream.data(), sample.stream.size());
+    UntoldProgress untold;
     Inflater inflater(stream, out.get(), sample.inflated);
     std::uint8_t header[2];
     std::uint8_t adler[4];

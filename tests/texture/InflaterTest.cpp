@@ -2,6 +2,7 @@
 // the same, however its bytes arrive; the streams zlib refuses, it refuses
 // too, and the sparse codes zlib takes, it takes; what it tells of the
 // input taken is exact.
+#include "BytesInflateSource.h"
 #include "Inflater.h"
 
 #include <gtest/gtest.h>
@@ -21,39 +22,6 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-// Hands the stream out in pieces of the given sizes in turn, or faults
-// once it has given faultAfter bytes.
-class PieceSource : public InflateSource {
-public:
-    PieceSource(const Bytes& bytes, std::vector<std::size_t> pieces, std::size_t faultAfter = SIZE_MAX)
-        : bytes_(bytes), pieces_(std::move(pieces)), faultAfter_(faultAfter)
-    {
-    }
-
-    bool Read(std::uint8_t* to, std::size_t room, std::size_t& got) override
-    {
-        if (at_ >= faultAfter_)
-            return false;
-        const std::size_t piece = pieces_.empty() ? room : pieces_[turn_++ % pieces_.size()];
-        got = std::min({room, piece, bytes_.size() - at_});
-        std::copy_n(bytes_.begin() + static_cast<std::ptrdiff_t>(at_), got, to);
-        at_ += got;
-        return true;
-    }
-
-private:
-    const Bytes& bytes_;
-    std::vector<std::size_t> pieces_;
-    std::size_t faultAfter_;
-    std::size_t at_ = 0;
-    std::size_t turn_ = 0;
-};
-
-class Untold : public InflateProgress {
-public:
-    bool Reached(std::uint64_t) override { return true; }
-};
-
 struct Outcome {
     bool inflated = false;
     Bytes out;
@@ -66,8 +34,8 @@ Outcome InflateOurs(const Bytes& stream, std::size_t outBytes, std::vector<std::
 {
     Outcome outcome;
     outcome.out.assign(outBytes, 0xEE);
-    PieceSource source(stream, std::move(pieces));
-    Untold untold;
+    BytesInflateSource source(stream.data(), stream.size(), std::move(pieces));
+    UntoldProgress untold;
     Inflater inflater(source, outcome.out.data(), outBytes);
     outcome.inflated = inflater.Start() && inflater.Inflate(untold, markAt);
     outcome.taken = inflater.Taken();
@@ -543,8 +511,8 @@ TEST(InflaterTest, RefusesWhereTheSourceFaultsAndTellsWhatFollowsTheStream)
     Bytes stream = Deflated(data, 6, Z_DEFAULT_STRATEGY);
     for (const std::size_t faultAfter : {std::size_t{0}, stream.size() / 2, stream.size() - 1}) {
         Bytes out(data.size());
-        PieceSource source(stream, {1000}, faultAfter);
-        Untold untold;
+        BytesInflateSource source(stream.data(), stream.size(), {1000}, faultAfter);
+        UntoldProgress untold;
         Inflater inflater(source, out.data(), out.size());
         EXPECT_FALSE(inflater.Start() && inflater.Inflate(untold, 0)) << faultAfter;
     }
@@ -552,8 +520,8 @@ TEST(InflaterTest, RefusesWhereTheSourceFaultsAndTellsWhatFollowsTheStream)
         Bytes longer = stream;
         longer.insert(longer.end(), extra, 0x42);
         Bytes out(data.size());
-        PieceSource source(longer, {777});
-        Untold untold;
+        BytesInflateSource source(longer.data(), longer.size(), {777});
+        UntoldProgress untold;
         Inflater inflater(source, out.data(), out.size());
         ASSERT_TRUE(inflater.Start() && inflater.Inflate(untold, 0));
         std::uint8_t first = 0;
